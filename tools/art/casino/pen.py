@@ -3,6 +3,7 @@
 import functools
 import math
 import pathlib
+import re
 
 from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
@@ -141,6 +142,9 @@ def save(name, width, height, *children, origin=(0, 0)):
     target = ROOT / "src" / f"{name}.svg"
     target.parent.mkdir(parents=True, exist_ok=True)
     body = "\n".join(children)
+    # A shape brings its gradients along however often it is drawn, but an id may be defined only once.
+    gradient = re.compile(r"<\w+Gradient .*?</\w+Gradient>")
+    body = "\n".join(["<defs>", *dict.fromkeys(gradient.findall(body)), "</defs>", gradient.sub("", body)])
     target.write_text(
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
         f'viewBox="{origin[0]} {origin[1]} {width} {height}" stroke-linejoin="round" fill-rule="nonzero">\n'
