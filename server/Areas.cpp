@@ -1,0 +1,17 @@
+#include "server/Areas.h"
+
+#include "server/accounts/Accounts.h"
+#include "server/core/Schema.h"
+#include "server/files/Files.h"
+
+namespace server {
+
+// Tables are made, and what is due is settled, in this order: an area follows those it builds on.
+void addAreas(Registry& registry)
+{
+    addCoreSchema(registry);
+    addFiles(registry);
+    addAccounts(registry);
+}
+
+} // namespace server
