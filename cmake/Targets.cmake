@@ -106,3 +106,23 @@ function(kavomark_subfolders)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# kavomark_qml_module(TARGET URI [SINGLETONS ...]): the files of qml/ become the types of `import URI`.
+function(kavomark_qml_module target uri)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SINGLETONS")
+    string(REPLACE "." "/" prefix "/qml/${uri}")
+    kavomark_embed(${target} qml ${prefix})
+
+    file(GLOB files CONFIGURE_DEPENDS qml/*.qml)
+    set(qmldir "module ${uri}\n")
+    foreach(file IN LISTS files)
+        cmake_path(GET file STEM type)
+        if(type IN_LIST arg_SINGLETONS)
+            string(APPEND qmldir "singleton ")
+        endif()
+        string(APPEND qmldir "${type} 1.0 ${type}.qml\n")
+    endforeach()
+    file(CONFIGURE OUTPUT qmldir CONTENT "${qmldir}")
+    qt_add_resources(${target} ${target}_qmldir
+        PREFIX ${prefix} BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${CMAKE_CURRENT_BINARY_DIR}/qmldir)
+endfunction()

@@ -1,0 +1,6 @@
+import Kavomark
+
+Button {
+    implicitWidth: 44
+    implicitHeight: 44
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import Kavomark
+
+// A text, centred in its height. Given a width it never overflows: it wraps, shrinks or ends in an ellipsis.
+TextField {
+    id: root
+
+    property int size: Theme.body
+    property alias align: drawn.horizontalAlignment
+    property alias verticalAlign: drawn.verticalAlignment
+    property alias lineHeight: drawn.lineHeight
+    property alias maxLines: drawn.maximumLineCount
+    property real spacing: 0
+    property bool wrap: false
+    property bool fit: false    // shrink before cutting off: for amounts and button labels
+    readonly property alias truncated: drawn.truncated
+
+    family: Theme.font
+    color: Theme.text
+    implicitWidth: drawn.implicitWidth
+    implicitHeight: drawn.implicitHeight
+
+    Text {
+        id: drawn
+        width: root.width
+        height: root.height
+        text: root.text
+        textFormat: root.html ? Text.StyledText : Text.PlainText
+        color: root.shownGrey ? Theme.tone(root.color, true) : root.color
+        font.family: root.embedFonts ? root.family : Qt.application.font.family
+        font.pixelSize: root.size
+        font.bold: root.bold
+        font.italic: root.italic
+        font.letterSpacing: root.spacing
+        font.hintingPreference: Font.PreferNoHinting
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
+        elide: Text.ElideRight
+        fontSizeMode: !root.fit ? Text.FixedSize : root.wrap ? Text.Fit : Text.HorizontalFit
+        minimumPixelSize: 12
+    }
+}
