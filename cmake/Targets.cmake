@@ -126,3 +126,10 @@ function(kavomark_qml_module target uri)
     qt_add_resources(${target} ${target}_qmldir
         PREFIX ${prefix} BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${CMAKE_CURRENT_BINARY_DIR}/qmldir)
 endfunction()
+
+# kavomark_support(NAME [LINKS ...]): code that tests and the benchmark share. It reports by throwing.
+function(kavomark_support name)
+    add_library(${name} SHARED)
+    _kavomark_fill(${name} ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+endfunction()

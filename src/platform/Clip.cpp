@@ -202,7 +202,8 @@ void Clip::gotoAndStop(const QString& label)
 
 void Clip::gotoAndPlay(int frame)
 {
-    m_playing = everyFrame(this, [this] { showFrame(m_frame % m_totalFrames + 1); }, m_fps);
+    m_playing = everyFrame(
+        this, [this] { showFrame(m_frame % m_totalFrames + 1); }, m_fps);
     showFrame(frame);
 }
 
@@ -361,7 +362,8 @@ void Clip::click()
 
 void Clip::deliver(PointerEvent& event, bool capture)
 {
-    const bool acts = event.type == Pointer::Press || event.type == Pointer::Release || event.type == Pointer::Click;
+    const bool acts =
+        event.type == Pointer::Press || event.type == Pointer::Release || event.type == Pointer::Click;
     const bool swallowed = acts && !capture && !isEnabled();
 
     // A copy: a listener added by another does not hear this event, and any of them may delete the clip.
@@ -386,7 +388,9 @@ bool Clip::listensTo(Pointer type) const
 
 bool Clip::takesPointerAt(QPointF point) const
 {
-    const auto listening = [](const Registration& entry) { return !entry.options.capture && entry.lease->live(); };
+    const auto listening = [](const Registration& entry) {
+        return !entry.options.capture && entry.lease->live();
+    };
     if (!m_mouseEnabled || !(m_solid || std::ranges::any_of(m_listeners, listening)))
         return false;
     if (m_hitTest)

@@ -131,7 +131,8 @@ public:
         if constexpr (std::is_invocable_v<Handler, PointerEvent&>)
             return addListener(type, std::move(owner), std::move(handler), options);
         else
-            return addListener(type, std::move(owner), [handler](PointerEvent&) { handler(); }, options);
+            return addListener(
+                type, std::move(owner), [handler](PointerEvent&) { handler(); }, options);
     }
     template <typename Handler>
     Handle onClick(Owner owner, Handler handler)

@@ -21,7 +21,8 @@ Clock& appClock()
 
 Handle after(Owner owner, Millis delay, std::function<void()> action)
 {
-    return appClock().schedule(std::move(owner), uptime() + std::max(delay, Millis(0)), 0ms, std::move(action));
+    return appClock().schedule(std::move(owner), uptime() + std::max(delay, Millis(0)), 0ms,
+                               std::move(action));
 }
 
 Handle every(Owner owner, Millis interval, std::function<void()> action)

@@ -89,10 +89,11 @@ void Http::post(const QUrl& url, const Form& form, Owner owner, Callback callbac
 void Http::watch(QNetworkReply* reply, Owner owner, Callback callback)
 {
     ++m_openRequests;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, owner = std::move(owner), callback = std::move(callback)] {
-        --m_openRequests;
-        reply->deleteLater();
-        if (owner.alive())
-            UncaughtErrors::guard([&] { callback(resultOf(*reply)); });
-    });
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, owner = std::move(owner), callback = std::move(callback)] {
+                --m_openRequests;
+                reply->deleteLater();
+                if (owner.alive())
+                    UncaughtErrors::guard([&] { callback(resultOf(*reply)); });
+            });
 }

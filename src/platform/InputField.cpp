@@ -67,7 +67,8 @@ void InputField::selectAll()
 
 void InputField::type(const QString& characters)
 {
-    replace(m_editor->property("selectionStart").toInt(), m_editor->property("selectionEnd").toInt(), characters);
+    replace(m_editor->property("selectionStart").toInt(), m_editor->property("selectionEnd").toInt(),
+            characters);
 }
 
 void InputField::eraseBackwards()
@@ -136,7 +137,8 @@ void InputField::onPress(const PointerEvent& event)
     if (m_focused) {
         m_selecting = listen(Pointer::Move, this, [this, anchor](const PointerEvent& move) {
             if (pressed())
-                QMetaObject::invokeMethod(m_editor, "select", Q_ARG(int, anchor), Q_ARG(int, positionAt(move.position)));
+                QMetaObject::invokeMethod(m_editor, "select", Q_ARG(int, anchor),
+                                          Q_ARG(int, positionAt(move.position)));
         });
     } else {
         m_selecting.stop();

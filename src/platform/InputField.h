@@ -4,7 +4,8 @@
 
 #include <QRegularExpression>
 
-/// A text that the user can edit; Field draws it. A press gives it the focus, a press elsewhere takes it away.
+/// A text that the user can edit; Field draws it. A press gives it the focus, a press elsewhere takes it
+/// away.
 class InputField : public TextField {
     Q_OBJECT
     /// The TextInput or TextEdit of the art.

@@ -128,5 +128,6 @@ void PointerRouter::cancelClick()
 
 bool PointerRouter::keepsFocusAt(QPointF position) const
 {
-    return std::ranges::any_of(pathTo(targetAt(position)), [](const Clip* clip) { return clip->m_keepsFocus; });
+    return std::ranges::any_of(pathTo(targetAt(position)),
+                               [](const Clip* clip) { return clip->m_keepsFocus; });
 }

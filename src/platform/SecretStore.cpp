@@ -21,10 +21,13 @@ Job* newJob(const QString& key)
 void Keychain::read(const QString& key, Owner owner, std::function<void(const QString&)> callback)
 {
     auto* job = newJob<QKeychain::ReadPasswordJob>(key);
-    QObject::connect(job, &QKeychain::Job::finished, [job, owner = std::move(owner), callback = std::move(callback)] {
-        if (owner.alive())
-            UncaughtErrors::guard([&] { callback(job->error() == QKeychain::NoError ? job->textData() : QString()); });
-    });
+    QObject::connect(job, &QKeychain::Job::finished,
+                     [job, owner = std::move(owner), callback = std::move(callback)] {
+                         if (owner.alive())
+                             UncaughtErrors::guard([&] {
+                                 callback(job->error() == QKeychain::NoError ? job->textData() : QString());
+                             });
+                     });
     job->start();
 }
 

@@ -155,13 +155,13 @@ bool Stage::event(QEvent* event)
 
 bool Stage::handleInput(QEvent& event)
 {
-    const auto position = [&] { return m_root->mapFromScene(static_cast<QSinglePointEvent&>(event).position()); };
+    const auto position = [&] {
+        return m_root->mapFromScene(static_cast<QSinglePointEvent&>(event).position());
+    };
     const auto leftButton = [&] { return static_cast<QMouseEvent&>(event).button() == Qt::LeftButton; };
 
     switch (event.type()) {
-    case QEvent::MouseMove:
-        m_pointer.move(position());
-        return false; // Qt Quick picks the cursor.
+    case QEvent::MouseMove: m_pointer.move(position()); return false; // Qt Quick picks the cursor.
     case QEvent::MouseButtonPress:
         if (leftButton())
             press(position());

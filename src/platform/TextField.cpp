@@ -5,7 +5,8 @@ namespace {
 QString formattingOnly(const QString& markup)
 {
     static const QRegularExpression tag(R"(<(/?)([a-zA-Z]\w*)([^<>]*)>|<)");
-    static const QRegularExpression color(R"(\bcolor\s*=\s*["']?(#?\w+))", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression color(R"(\bcolor\s*=\s*["']?(#?\w+))",
+                                          QRegularExpression::CaseInsensitiveOption);
     static const QStringList allowed{"b", "i", "u", "br", "p", "font", "strong"};
 
     QString result;
@@ -18,7 +19,8 @@ QString formattingOnly(const QString& markup)
             result += "&lt;";
         } else if (allowed.contains(name)) {
             const QString value = name == "font" ? color.match(match.captured(3)).captured(1) : QString();
-            result += '<' + match.captured(1) + name + (value.isEmpty() ? "" : " color=\"" + value + '"') + '>';
+            result +=
+                '<' + match.captured(1) + name + (value.isEmpty() ? "" : " color=\"" + value + '"') + '>';
         }
     }
     return result.append(markup.mid(copied)).replace('\n', "<br>");
@@ -38,12 +40,13 @@ void TextField::setHtml(const QString& markup)
 
 void TextField::show(const QString& text, bool html)
 {
-    if (html != m_html && !m_text.isEmpty()) {
+    if (html != m_html) {
         // The art must never see the old text in the new format, nor the other way round.
         m_text.clear();
         emit textChanged();
+        m_html = html;
+        emit htmlChanged();
     }
-    m_html = html;
     if (std::exchange(m_text, text) != text)
         emit textChanged();
 }
@@ -54,11 +57,18 @@ void TextField::setColor(const QColor& color)
         emit colorChanged();
 }
 
-void TextField::setFormat(bool embedFonts, const QString& family, bool bold, bool italic)
+void TextField::setEmbedFonts(bool embed)
 {
-    m_embedFonts = embedFonts;
-    m_family = family;
-    m_bold = bold;
-    m_italic = italic;
-    emit formatChanged();
+    if (std::exchange(m_embedFonts, embed) != embed)
+        emit embedFontsChanged();
+}
+
+void TextField::setFormat(const QString& family, bool bold, bool italic)
+{
+    if (std::exchange(m_family, family) != family)
+        emit familyChanged();
+    if (std::exchange(m_bold, bold) != bold)
+        emit boldChanged();
+    if (std::exchange(m_italic, italic) != italic)
+        emit italicChanged();
 }

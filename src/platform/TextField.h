@@ -6,13 +6,13 @@
 class TextField : public Clip {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(bool html READ html NOTIFY textChanged)
+    Q_PROPERTY(bool html READ html NOTIFY htmlChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(QString family MEMBER m_family NOTIFY formatChanged)
-    Q_PROPERTY(bool bold MEMBER m_bold NOTIFY formatChanged)
-    Q_PROPERTY(bool italic MEMBER m_italic NOTIFY formatChanged)
+    Q_PROPERTY(QString family MEMBER m_family NOTIFY familyChanged)
+    Q_PROPERTY(bool bold MEMBER m_bold NOTIFY boldChanged)
+    Q_PROPERTY(bool italic MEMBER m_italic NOTIFY italicChanged)
     /// False draws the text in the device's font.
-    Q_PROPERTY(bool embedFonts READ embedFonts NOTIFY formatChanged)
+    Q_PROPERTY(bool embedFonts READ embedFonts NOTIFY embedFontsChanged)
 
 public:
     using Clip::Clip;
@@ -32,12 +32,17 @@ public:
     bool bold() const { return m_bold; }
     bool italic() const { return m_italic; }
     bool embedFonts() const { return m_embedFonts; }
-    void setFormat(bool embedFonts, const QString& family, bool bold, bool italic);
+    void setEmbedFonts(bool embed);
+    void setFormat(const QString& family, bool bold, bool italic);
 
 signals:
     void textChanged();
     void colorChanged();
-    void formatChanged();
+    void htmlChanged();
+    void familyChanged();
+    void boldChanged();
+    void italicChanged();
+    void embedFontsChanged();
 
 private:
     void show(const QString& text, bool html);

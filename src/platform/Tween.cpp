@@ -136,7 +136,9 @@ Tween Tween::value(Owner owner, Millis duration, double from, double to, std::fu
     auto state = std::make_shared<State>();
     state->owner = std::move(owner);
     state->duration = duration;
-    state->applyShare = [from, to, apply = std::move(apply)](double share) { apply(std::lerp(from, to, share)); };
+    state->applyShare = [from, to, apply = std::move(apply)](double share) {
+        apply(std::lerp(from, to, share));
+    };
     return Tween(std::move(state));
 }
 

@@ -23,7 +23,8 @@ public:
     /// Starts from the values that the properties have when the delay is over, and takes those properties
     /// away from any tween that is moving them then.
     static Tween to(QObject& target, Millis duration, const std::vector<Goal>& goals);
-    static Tween value(Owner owner, Millis duration, double from, double to, std::function<void(double)> apply);
+    static Tween value(Owner owner, Millis duration, double from, double to,
+                       std::function<void(double)> apply);
     /// Stops the target's tweens where they are, waiting ones included. Their `then` does not run.
     static void stopAll(const QObject& target);
 
