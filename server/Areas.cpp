@@ -1,8 +1,11 @@
 #include "server/Areas.h"
 
 #include "server/accounts/Accounts.h"
+#include "server/casino/Casino.h"
 #include "server/core/Schema.h"
 #include "server/files/Files.h"
+#include "server/sports/Sports.h"
+#include "server/wagers/Book.h"
 
 namespace server {
 
@@ -12,6 +15,9 @@ void addAreas(Registry& registry)
     addCoreSchema(registry);
     addFiles(registry);
     addAccounts(registry);
+    addWagerBook(registry);
+    addSports(registry);
+    addCasino(registry);
 }
 
 } // namespace server

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace server {
+
+class Registry;
+
+/// Straight wagers, and the tickets of parlays and teasers.
+void addPlacing(Registry& registry);
+
+} // namespace server
