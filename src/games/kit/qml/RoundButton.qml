@@ -1,0 +1,8 @@
+import QtQuick
+
+TableButton {
+    width: 56
+    height: 56
+    hitMargin: 8
+    color: "#1b2440"
+}
