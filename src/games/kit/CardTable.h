@@ -18,7 +18,7 @@ public:
     /// Above the table: lost stakes go there and winnings come from there.
     static constexpr QPointF HOUSE{960, -100};
     /// Below the table, where a pile of any height is out of sight.
-    static constexpr QPointF PLAYER{960, HEIGHT + 140};
+    static constexpr QPointF PLAYER_POINT{960, HEIGHT + 140};
     /// How long after New Bet or Rebet the last game's cards and chips are gone.
     static constexpr Millis SWEEP_TIME = 800ms;
 
