@@ -31,7 +31,8 @@ QString FrameMeter::playUntil(const QStringList& controls)
 {
     for (const Millis end = uptime() + 120s; uptime() < end;) {
         play(100ms);
-        const auto live = std::ranges::find_if(controls, [this](const QString& name) { return tappable(name); });
+        const auto live =
+            std::ranges::find_if(controls, [this](const QString& name) { return tappable(name); });
         if (live != controls.end())
             return *live;
     }
@@ -76,7 +77,8 @@ const Measurement opening({"game.open.ms"}, []() -> std::vector<double> {
     if (qEnvironmentVariableIsSet(MODULE_TO_OPEN))
         return {firstOpening(qEnvironmentVariable(MODULE_TO_OPEN))};
     double slowest = 0;
-    for (const QFileInfo& file : QDir(QCoreApplication::applicationDirPath() + "/_games").entryInfoList(QDir::Files))
+    for (const QFileInfo& file :
+         QDir(QCoreApplication::applicationDirPath() + "/_games").entryInfoList(QDir::Files))
         slowest = std::max(slowest, medianOf(3, [&] { return firstOpeningElsewhere(file.baseName()); }));
     return {slowest};
 });

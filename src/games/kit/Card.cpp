@@ -41,7 +41,9 @@ void Card::turnThrough(qreal from, qreal edgeOn, qreal to, qreal lift, Millis ri
     setTurn(from);
     Tween::to(*this, rising, {{"turn", edgeOn + slant}, {"depth", lift}})
         .ease(QEasingCurve::Linear)
-        .then(this, [this, to] { Tween::to(*this, 200ms, {{"turn", to}, {"depth", 0}}).ease(QEasingCurve::Linear); });
+        .then(this, [this, to] {
+            Tween::to(*this, 200ms, {{"turn", to}, {"depth", 0}}).ease(QEasingCurve::Linear);
+        });
 }
 
 void Card::darken()
@@ -90,8 +92,10 @@ void Card::project()
     const auto cast = [&](qreal degrees) {
         const qreal cos = std::cos(qDegreesToRadians(degrees));
         const qreal sin = std::sin(qDegreesToRadians(degrees));
-        const QTransform towardsEye(cos, 0, -sin / eyeHeight, 0, 1, 0, middle - eye.x(), -eye.y(), 1 + m_depth / eyeHeight);
-        return QTransform::fromTranslate(-middle, 0) * towardsEye * QTransform::fromTranslate(eye.x(), eye.y());
+        const QTransform towardsEye(cos, 0, -sin / eyeHeight, 0, 1, 0, middle - eye.x(), -eye.y(),
+                                    1 + m_depth / eyeHeight);
+        return QTransform::fromTranslate(-middle, 0) * towardsEye *
+               QTransform::fromTranslate(eye.x(), eye.y());
     };
     const QTransform back = cast(m_turn);
     const bool backIsSeen = back.determinant() > 0;

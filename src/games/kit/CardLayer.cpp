@@ -36,9 +36,11 @@ void setPose(Card& card, const QTransform& pose)
 Tween fly(Card& card, const QTransform& from, const QTransform& to, Millis duration)
 {
     const auto move = [&card, from, to](double share) {
-        const auto mix = [&](qreal (QTransform::*part)() const) { return std::lerp((from.*part)(), (to.*part)(), share); };
-        setPose(card, {mix(&QTransform::m11), mix(&QTransform::m12), mix(&QTransform::m21), mix(&QTransform::m22),
-                       mix(&QTransform::dx), mix(&QTransform::dy)});
+        const auto mix = [&](qreal (QTransform::*part)() const) {
+            return std::lerp((from.*part)(), (to.*part)(), share);
+        };
+        setPose(card, {mix(&QTransform::m11), mix(&QTransform::m12), mix(&QTransform::m21),
+                       mix(&QTransform::m22), mix(&QTransform::dx), mix(&QTransform::dy)});
     };
     return Tween::value(&card, duration, 0, 1, move).ease(QEasingCurve::Linear);
 }
@@ -81,8 +83,8 @@ Card& CardLayer::dealCardTo(PlayingCard face, QPointF place, Millis offset, bool
     };
     // Both legs run at the same speed.
     constexpr Millis TO_PLACE = 300ms;
-    const Millis toMouth =
-        TO_PLACE * QLineF(origin(IN_SHOE), origin(AT_MOUTH)).length() / QLineF(origin(AT_MOUTH), place).length();
+    const Millis toMouth = TO_PLACE * QLineF(origin(IN_SHOE), origin(AT_MOUTH)).length() /
+                           QLineF(origin(AT_MOUTH), place).length();
     fly(card, IN_SHOE, AT_MOUTH, toMouth).delay(offset).onStart(&card, [&card] { card.raise(); });
     fly(card, AT_MOUTH, QTransform::fromTranslate(place.x(), place.y()), TO_PLACE)
         .delay(offset + toMouth + 0.01ms)

@@ -105,7 +105,8 @@ void CardTable::addToPlace(size_t index, double amount)
     if (m_stacks[index])
         m_stacks[index]->addValue(amount);
     else
-        m_stacks[index] = &addStack(amount, betPlace(index).child("stakePoint").mapToItem(this, {}).toPoint());
+        m_stacks[index] =
+            &addStack(amount, betPlace(index).child("stakePoint").mapToItem(this, {}).toPoint());
 }
 
 void CardTable::onClearBetsClicked()

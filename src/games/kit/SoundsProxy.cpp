@@ -14,7 +14,9 @@ void SoundsProxy::play(const QString& name, const SoundOptions& options, Millis 
 {
     if (!m_soundsOn)
         return;
-    const auto start = [game = &m_game, name, options] { Platform::current().audio().play(game, name, options); };
+    const auto start = [game = &m_game, name, options] {
+        Platform::current().audio().play(game, name, options);
+    };
     if (delay > 0ms)
         after(&m_game, delay, start);
     else

@@ -35,7 +35,8 @@ TEST(GameModuleRoot, MakesAFreshGameForEachShowingAndSilencesTheOldOne)
     GameHost host("Prototype");
     QStringList log;
     GameModuleRoot module([&](Clip& root) { return new Probe(root, log); });
-    QObject::connect(&module, &GameModuleRoot::dispatched, [&](const ObjectEvent& event) { log << event.type; });
+    QObject::connect(&module, &GameModuleRoot::dispatched,
+                     [&](const ObjectEvent& event) { log << event.type; });
 
     module.dispatchEvent({ObjectEvent::INFO, {{"money", 1}}});
     module.setParentItem(&host.root());
@@ -64,8 +65,9 @@ TEST(SampleModule, AddsFifteenAndKeepsItsLogAcrossShowings)
 
     host.reopen();
     const char* info = "INFO Event catched, balance updated";
-    EXPECT_THAT(host.text("logTf").split('\n'), ElementsAre("", "Game launched: READY Event dispatched", info,
-                                                            "UPDATE Event fired to add 15 to balance", info, info));
+    EXPECT_THAT(host.text("logTf").split('\n'),
+                ElementsAre("", "Game launched: READY Event dispatched", info,
+                            "UPDATE Event fired to add 15 to balance", info, info));
     host.shot("sample-module");
     host.runMonkey({.controls = {"add15ToBalanceBtn"}, .taps = 20});
 }

@@ -12,7 +12,9 @@ TEST(Card, TurnsInPerspectiveAndNeverShowsAMirroredSide)
     auto& card = stage.root().addNew<Card>("card");
     card.setPosition({500, 300});
     card.setCard({12, Suit::Hearts});
-    const auto edge = [&](const Clip& side, qreal x) { return QLineF(side.toStage({x, 0}), side.toStage({x, 140})); };
+    const auto edge = [&](const Clip& side, qreal x) {
+        return QLineF(side.toStage({x, 0}), side.toStage({x, 140}));
+    };
 
     card.showCard();
     stage.advance(100ms);

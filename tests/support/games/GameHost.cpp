@@ -19,7 +19,8 @@ void GameHost::open(const QString& module, double purse)
         throw std::runtime_error(loaded.error.toStdString());
     m_module = loaded.root;
     m_purse = purse;
-    QObject::connect(m_module, &GameModuleRoot::dispatched, [this](const ObjectEvent& event) { onEvent(event); });
+    QObject::connect(m_module, &GameModuleRoot::dispatched,
+                     [this](const ObjectEvent& event) { onEvent(event); });
     reopen();
 }
 

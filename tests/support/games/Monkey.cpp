@@ -61,5 +61,6 @@ void Monkey::awaitAnyOf(const QStringList& controls)
             return;
         m_driver.advance(1s);
     }
-    throw std::runtime_error("No control is live. The screen shows: " + m_driver.texts().join(" | ").toStdString());
+    throw std::runtime_error("No control is live. The screen shows: " +
+                             m_driver.texts().join(" | ").toStdString());
 }
