@@ -20,7 +20,9 @@ int priceOf(double probability)
 {
     const double charged = std::clamp(probability * houseMargin, 0.04, 0.96);
     const double odds = charged > 0.5 ? -charged / (1 - charged) : (1 - charged) / charged;
-    return int(std::lround(odds * 20)) * 5;
+    const int price = int(std::lround(odds * 20)) * 5;
+    // -100 is only another way to write +100.
+    return price == -100 ? -105 : price;
 }
 
 double toHalfPoints(double points)
