@@ -216,6 +216,10 @@ def baccarat():
 
 if __name__ == "__main__":
     save("games/blackJack/art/Felt", 1920, 1080, blackjack())
+    halo = radial("halo", (0, "#fff", 0.1), (0.66, "#fff6c9", 0.2), (0.72, "#fff", 0.85), (0.8, "#fff6c9", 0.25), (1, "#fff6c9", 0))
+    save("games/blackJack/art/SpotLight", 256, 172, halo, ellipse(128, 86, 128, 86, "url(#halo)"))
+    arrow = path("M17 3H39V24H53L28 52 3 24H17Z", "url(#gilt)", stroke="#4e3608", stroke_width=2.5)
+    save("games/blackJack/art/Arrow", 56, 56, linear("gilt", "#fff3b8", "#f2b92e"), arrow)
     save("games/baccarat/art/Felt", 1920, 1080, baccarat())
     for number, (_, _, colour, y, half_height, half_angle) in enumerate(BACCARAT_PLACES, 1):
         light = baccarat_strip(y, half_height, half_angle, fill=colour, fill_opacity=0.22, stroke="#fff", stroke_width=5)

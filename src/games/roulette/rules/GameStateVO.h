@@ -33,6 +33,8 @@ public:
     const kit::Bankroll& bankroll() const { return m_bankroll; }
     const std::vector<Bet>& currentBets() const { return m_currentBets; }
     const std::vector<Bet>& previousBets() const { return m_previousBets; }
+    /// A settled game's coins still lie on the table.
+    bool atTheEndOfSpinning() const { return m_atTheEndOfSpinning; }
     double stakeOn(const QString& placeName) const;
 
     void setPurse(double money) { m_bankroll.setPurse(money); }
