@@ -9,7 +9,8 @@ InputField::InputField(QQuickItem* parent)
 {
     setCursor(Qt::IBeamCursor);
     listen(Pointer::Press, this, [this](const PointerEvent& event) { onPress(event); });
-    listen(Pointer::Release, this, [this] { m_selecting.stop(); });
+    // On the click, not the press: a press may be the start of a drag of the list that the field is in.
+    onClick(this, [this] { setFocused(true); });
     connect(this, &QQuickItem::visibleChanged, this, [this] {
         if (!isVisible())
             setFocused(false);
@@ -133,15 +134,9 @@ void InputField::onPress(const PointerEvent& event)
 {
     const int anchor = positionAt(event.position);
     setCaret(anchor);
-    // Only in a field that had the focus: gaining it may move the field or rewrite its text.
-    if (m_focused) {
-        m_selecting = listen(Pointer::Move, this, [this, anchor](const PointerEvent& move) {
-            if (pressed())
-                QMetaObject::invokeMethod(m_editor, "select", Q_ARG(int, anchor),
-                                          Q_ARG(int, positionAt(move.position)));
-        });
-    } else {
-        m_selecting.stop();
-    }
-    setFocused(true);
+    m_selecting = listen(Pointer::Move, this, [this, anchor](const PointerEvent& move) {
+        if (pressed() && m_focused)
+            QMetaObject::invokeMethod(m_editor, "select", Q_ARG(int, anchor),
+                                      Q_ARG(int, positionAt(move.position)));
+    });
 }

@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-/// A text that the user can edit; Field draws it. A press gives it the focus, a press elsewhere takes it
+/// A text that the user can edit; Field draws it. A tap gives it the focus, a press elsewhere takes it
 /// away.
 class InputField : public TextField {
     Q_OBJECT

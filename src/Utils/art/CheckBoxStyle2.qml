@@ -1,0 +1,5 @@
+import Kavomark
+
+ZiruCheckBox {
+    round: true
+}

@@ -1,0 +1,6 @@
+import Kavomark
+
+// A price that can be picked.
+LeagueCheckBox {
+    ticked: false
+}

@@ -1,0 +1,5 @@
+import Kavomark
+
+DayCell {
+    textColor: "#8494b8"
+}

@@ -1,0 +1,5 @@
+import Kavomark
+
+LeagueCheckBox {
+    textSize: Theme.large
+}

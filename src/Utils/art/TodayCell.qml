@@ -1,0 +1,6 @@
+import Kavomark
+
+DayCell {
+    borderColor: Theme.gold
+    textColor: Theme.gold
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import Kavomark
+
+// A one-line input. Its placeholder is the child named `placeholderName`, shown while it is empty and idle.
+InputField {
+    id: root
+
+    property int size: Theme.body
+    property int align: Text.AlignLeft
+    property int padding: 14
+    property bool password: false
+    property alias placeholder: hint.text
+    property alias placeholderName: hint.objectName
+
+    implicitWidth: 320
+    implicitHeight: Theme.control
+    family: Theme.font
+    color: Theme.text
+    radius: 8
+    editor: input
+    opacity: enabled ? 1 : 0.4
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: Theme.well
+        border.width: root.focused ? 2 : 1
+        border.color: root.focused ? Theme.gold : root.hovered && root.enabled ? Theme.muted : Theme.line
+    }
+    Label {
+        id: hint
+        objectName: "Placeholder"
+        anchors.fill: input
+        size: root.size
+        align: root.align
+        color: Theme.muted
+        fit: true
+        visible: !root.focused && root.text === ""
+    }
+    TextInput {
+        id: input
+
+        function caretAt(point) { return positionAt(point.x, point.y) }
+
+        anchors { fill: parent; leftMargin: root.padding; rightMargin: root.padding }
+        clip: contentWidth > width
+        color: root.color
+        selectionColor: Theme.gold
+        selectedTextColor: Theme.ink
+        font { family: root.family; pixelSize: root.size; bold: root.bold; hintingPreference: Font.PreferNoHinting }
+        horizontalAlignment: root.align
+        verticalAlignment: TextInput.AlignVCenter
+        echoMode: root.password ? TextInput.Password : TextInput.Normal
+        activeFocusOnPress: false
+    }
+}

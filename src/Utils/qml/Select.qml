@@ -1,0 +1,31 @@
+import QtQuick
+import Kavomark
+import Kavomark.Widgets
+
+// A drop-down choice that shows the chosen item's label.
+SimpleSelect {
+    id: root
+
+    property alias textSize: caption.size
+
+    implicitWidth: 240
+    implicitHeight: Theme.control
+    autoText: true
+    maxItems: 7
+    selectItemClass: "Utils/SelectRow"
+    selectSliderClass: "Utils/SelectSlider"
+    opacity: enabled ? 1 : 0.45
+
+    Box {
+        id: opener
+        objectName: "btnSelectButton"
+        anchors.fill: parent
+        radius: 8
+        color: pressed ? Theme.well : Theme.raised
+        borderColor: root.open ? Theme.gold : hovered ? Theme.muted : Theme.line
+
+        Label { id: caption; objectName: "txtText"; x: 12; width: opener.width - 46; height: opener.height; fit: true }
+        Icon { x: opener.width - 30; y: (opener.height - 20) / 2; size: 20; name: root.open ? "up" : "down"; tint: Theme.gold }
+    }
+    Box { objectName: "mcItemContainer"; solid: true; radius: 8; color: Theme.well; borderColor: Theme.gold }
+}

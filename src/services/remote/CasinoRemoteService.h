@@ -1,0 +1,106 @@
+#pragma once
+
+#include "services/remote/RemoteAction.h"
+
+/// The server's actions. Nothing else in the app spells a path; docs/protocol.md gives their fields.
+namespace CasinoRemoteService {
+
+inline constexpr bool CONFIDENTIAL = true;
+
+// Sign-in, account, friends and notifications
+inline constexpr RemoteAction AUTH_TOKEN{"/api/v1/auth/gettoken", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction AUTH_FACEBOOK{"/api/v1/auth/facebook", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction AUTH_LOGIN{"/api/v1/auth/login", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction AUTH_CREATE{"/api/v1/auth/create", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction AUTH_ACTIVATE{"/api/v1/auth/activate", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction AUTH_LOGOUT{"/api/v1/auth/logout", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction TEST{"/api/v1/auth/test", "get", {}, CONFIDENTIAL};
+inline constexpr RemoteAction USER_FIXPASS{"/api/v1/users/fixpassword", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction CHANGE{"/api/v1/users/change", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction INFO{"/api/v1/users/details", "post"};
+inline constexpr RemoteAction USER_INVITE{"/api/v1/users/invite", "post"};
+inline constexpr RemoteAction FRIENDS_INVITED{"/api/v1/users/invited", "post"};
+inline constexpr RemoteAction FRIENDS_INVITABLE{"/api/v1/users/invitable", "get"};
+inline constexpr RemoteAction FRIENDS{"/api/v1/users/friends", "get"};
+inline constexpr RemoteAction FRIENDS_MUTUAL{"/api/v1/users/mutual", "get"};
+inline constexpr RemoteAction NOTIFICATIONS_MY{"/api/v1/users/notifications", "get"};
+inline constexpr RemoteAction NOTIFICATIONS_READ{"/api/v1/users/read_notifications", "post"};
+inline constexpr RemoteAction NOTIFICATIONS_DELETE{"/api/v1/users/delete_notification", "post"};
+
+// Leaderboard, push messages and store
+inline constexpr RemoteAction LEADERBOARD{"/api/v1/top/{section}", "get", {"section", "full"}};
+inline constexpr RemoteAction SUBSCRIBE{"/api/v1/casino/subscribe", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction UNSUBSCRIBE{"/api/v1/casino/unsubscribe", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction CHIPS_STORE{"/api/v1/payments", "get"};
+inline constexpr RemoteAction VALIDATE_PAYMENT{"/api/v1/payments/validate", "post", {}, CONFIDENTIAL};
+
+// Lines
+inline constexpr RemoteAction PROVIDER2_PRO{"/api/v1/provider2/pro", "get"};
+inline constexpr RemoteAction PROVIDER2_TEASERS{"/api/v1/provider2/teasers", "get"};
+inline constexpr RemoteAction PROVIDER2_LEAGUES{"/api/v1/provider2/leagues", "get"};
+inline constexpr RemoteAction PROVIDER2_STATES{"/api/v1/provider2/states", "get"};
+inline constexpr RemoteAction PROVIDER2_TEAMS{"/api/v1/provider2/teams", "get"};
+inline constexpr RemoteAction PROVIDER2_GAMES{"/api/v1/provider2/games", "get"};
+inline constexpr RemoteAction PROVIDER2_PITBOSS_FIX{"/api/v1/provider2/pitboss", "post"};
+
+// Wagers and casino balance changes
+inline constexpr RemoteAction WAGER_CREATE_STRAIGHT{"/api/v1/wager/create_straight_wager", "post"};
+inline constexpr RemoteAction WAGER_START_PARLAY{"/api/v1/wager/start_parlay", "post"};
+inline constexpr RemoteAction WAGER_CREATE_PARLAY{"/api/v1/wager/create_parlay", "post"};
+inline constexpr RemoteAction CASINO_BENTER{"/api/v1/wager/benter", "post"};
+inline constexpr RemoteAction CASINO_BCHANGE{"/api/v1/wager/bchange", "post"};
+inline constexpr RemoteAction PITBOSS_WAGERS{"/api/v1/wager/pitboss_list", "get"};
+inline constexpr RemoteAction PITBOSS_DELETE_WAGER{"/api/v1/wager/pitboss_delete", "post"};
+
+// Account panels
+inline constexpr RemoteAction PANELS_PENDING{"/api/v1/panels/pending", "get"};
+inline constexpr RemoteAction PANELS_DAILY_FIGURES{"/api/v1/panels/daily_figures", "get"};
+inline constexpr RemoteAction PANELS_HISTORY{"/api/v1/panels/history", "get"};
+
+// Horse racing
+inline constexpr RemoteAction HORSES_TRACKS{"/api/v1/horses/tracks", "get"};
+inline constexpr RemoteAction HORSES_SCHEDULE{"/api/v1/horses/schedule", "get"};
+inline constexpr RemoteAction HORSES_RESULTS{"/api/v1/horses/results", "get"};
+inline constexpr RemoteAction HORSES_CREATE_WAGER{"/api/v1/horses/create_wager", "post"};
+
+// Rar e Rivevi
+inline constexpr RemoteAction BET_GET{"/api/v1/bet/get", "get"};
+inline constexpr RemoteAction BET_CREATE{"/api/v1/bet/create", "post"};
+inline constexpr RemoteAction BET_ACCEPT{"/api/v1/bet/accept", "post"};
+inline constexpr RemoteAction BET_DECLINE{"/api/v1/bet/decline", "post"};
+inline constexpr RemoteAction BET_SCHEDULE{"/api/v1/bet/schedule", "get"};
+inline constexpr RemoteAction BET_REF_SCHEDULE{"/api/v1/bet/refschedule", "get"};
+inline constexpr RemoteAction BET_ON_FRIEND_LIST{"/api/v1/bet/onafriendlist", "get"};
+inline constexpr RemoteAction BET_ON_FRIEND_CREATE{"/api/v1/bet/createon", "post"};
+inline constexpr RemoteAction BET_WINNER{"/api/v1/bet/winner", "post"};
+
+// Pitboss rooms
+inline constexpr RemoteAction PITBOSS_CREATE{"/api/v1/pitboss/create", "post"};
+inline constexpr RemoteAction PITBOSS_LIST{"/api/v1/pitboss/list", "get"};
+inline constexpr RemoteAction PITBOSS_ENTER{"/api/v1/pitboss/enter", "post"};
+inline constexpr RemoteAction PITBOSS_CASINO{"/api/v1/pitboss/casino", "post"};
+inline constexpr RemoteAction PITBOSS_PLAYERS{"/api/v1/pitboss/players", "get"};
+inline constexpr RemoteAction PITBOSS_INVITE{"/api/v1/pitboss/invite", "post"};
+inline constexpr RemoteAction PITBOSS_ACCEPT{"/api/v1/pitboss/accept", "post"};
+inline constexpr RemoteAction PITBOSS_DECLINE{"/api/v1/pitboss/decline", "post"};
+inline constexpr RemoteAction PITBOSS_DELETE{"/api/v1/pitboss/delete", "post"};
+inline constexpr RemoteAction PITBOSS_MULTI_SAVE{"/api/v1/pitboss/multisave", "post"};
+inline constexpr RemoteAction PITBOSS_DAILY_FIGURES{"/api/v1/pitboss/daily_figures", "get"};
+inline constexpr RemoteAction PITBOSS_ACTION_FIGURES{"/api/v1/pitboss/action_figures", "get"};
+inline constexpr RemoteAction PITBOSS_HANDLE_DATA{"/api/v1/pitboss/handle", "get"};
+inline constexpr RemoteAction PITBOSS_AGENT_DATA{"/api/v1/pitboss/agent", "get"};
+inline constexpr RemoteAction PANELS_AGENT_GAME{"/api/v1/pitboss/game", "get"};
+inline constexpr RemoteAction PITBOSS_INVENTORY{"/api/v1/pitboss/inventory", "get"};
+
+// Fantasy contests
+inline constexpr RemoteAction FANTASY_LOBBY{"/api/v1/fantasy/lobby", "get"};
+inline constexpr RemoteAction FANTASY_MY_LIST{"/api/v1/fantasy/my", "get"};
+inline constexpr RemoteAction FANTASY_HISTORY{"/api/v1/fantasy/history", "get"};
+inline constexpr RemoteAction FANTASY_GAMES{"/api/v1/fantasy/games", "get"};
+inline constexpr RemoteAction FANTASY_PLAYERS{"/api/v1/fantasy/players", "get"};
+inline constexpr RemoteAction FANTASY_CREATE{"/api/v1/fantasy/create", "post"};
+inline constexpr RemoteAction FANTASY_ENTER{"/api/v1/fantasy/enter", "post"};
+inline constexpr RemoteAction FANTASY_CHANGE{"/api/v1/fantasy/update", "post"};
+inline constexpr RemoteAction FANTASY_ENTRY_DETAILS{"/api/v1/fantasy/entry", "get"};
+
+} // namespace CasinoRemoteService

@@ -1,0 +1,16 @@
+#pragma once
+
+/// One action of the server.
+struct RemoteAction {
+    /// A name in braces in the path, filled from the parameter of that name or else from `fallback`.
+    struct Placeholder {
+        const char* name = nullptr;
+        const char* fallback = "";
+    };
+
+    const char* url;
+    const char* method = "get";
+    Placeholder placeholders;
+    /// Its fields and replies carry credentials or purchase data, and stay out of the log altogether.
+    bool confidential = false;
+};

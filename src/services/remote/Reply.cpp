@@ -1,0 +1,51 @@
+#include "services/remote/Reply.h"
+
+#include <QDomDocument>
+
+namespace {
+
+Reply decodeJson(const QByteArray& body)
+{
+    const Json json = Json::parse(body);
+    return json.value().isUndefined() ? Reply::failure(QString::fromUtf8(body), Reply::UNREADABLE)
+                                      : Reply(json);
+}
+
+} // namespace
+
+Reply::Reply(const Json& json)
+    : Json(json)
+{
+}
+
+Reply Reply::fromBody(const QByteArray& body)
+{
+    if (body.isEmpty())
+        return failure("", EMPTY_BODY);
+    if (!body.startsWith('<'))
+        return decodeJson(body);
+    if (!QDomDocument().setContent(body))
+        return failure(QString::fromUtf8(body), UNREADABLE);
+
+    // No screen reads XML, so the document itself is not kept.
+    Reply reply;
+    reply.m_xml = true;
+    return reply;
+}
+
+Reply Reply::fromErrorBody(const QByteArray& body)
+{
+    return body.isEmpty() ? failure("", NO_CONNECTION) : decodeJson(body);
+}
+
+Reply Reply::failure(const QString& cause, int code)
+{
+    Reply reply(QJsonObject{{"success", false}, {"cause", cause}, {"code", code}});
+    reply.m_fromTransport = true;
+    return reply;
+}
+
+bool Reply::failed() const
+{
+    return (*this)["success"].value() == QJsonValue(false);
+}
