@@ -52,7 +52,7 @@ CardLayer::CardLayer(Clip& holder, const SoundsProxy& sounds)
     , m_sounds(sounds)
 {
     setPosition(TABLE_CENTRE);
-    setProperty("density", SCALE);
+    setProperty("density", SCALE * 1.4);
     const qreal recession = TILT_SIN / FOCAL_LENGTH;
     setMatrix({SCALE, 0, 0, 0, SCALE * (TILT_COS - EYE_Y * recession), -SCALE * recession, 0, 0, 1});
     addToShoe().setObjectName("shoeTop");

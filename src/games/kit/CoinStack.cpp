@@ -37,6 +37,9 @@ CoinStack::CoinStack(Clip& parent, const Style& style)
     , m_stakeLayer(addNew())
     , m_winLayer(addNew())
 {
+    // Chips stand between pixels, where a finer picture stays sharper.
+    for (Clip* layer : {&m_stakeLayer, &m_winLayer})
+        layer->setProperty("density", 1.6);
     if (style.isLoose)
         m_label = &add("kit/StackValue").text("valueTf");
 }

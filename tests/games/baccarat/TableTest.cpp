@@ -39,7 +39,8 @@ protected:
     {
         QMap<qreal, QString> rows;
         for (const Clip* row : clip("history").clips()) {
-            if (row->opacity() == 1 && row->y() < clip("history").height())
+            if (row->objectName().startsWith("item") && row->opacity() == 1 &&
+                row->y() < clip("history").height())
                 rows[row->y()] = texts(row->objectName()).join(' ');
         }
         return rows.values();

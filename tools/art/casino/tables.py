@@ -164,7 +164,8 @@ def blackjack():
         + arc_text("INSURANCE PAYS 2 TO 1", 960, 462, 1050, 36, CREAM, spacing=9)
         + "".join(at(960, -588, cards.pip("D", *polar(1050, 180 + a), 26, GOLD, turn=a)) for a in (-23.5, -20, 20, 23.5))
         + arc_text("BLACKJACK PAYS 3 TO 2", 960, 396, 984, 44, GOLD, spacing=6)
-        + arc_text("DEALER MUST DRAW TO 16 AND STAND ON ALL 17s", 960, 524, 1112, 26, CREAM, SANS, 3, opacity=0.8)
+        + arc_text("DEALER DRAWS TO 16", 960, 818, 1700, 26, CREAM, SANS, 3, -320, opacity=0.85)
+        + arc_text("STANDS ON ALL 17s", 960, 818, 1700, 26, CREAM, SANS, 3, 310, opacity=0.85)
         + "".join(spot(*centre) for centre in ((419, 634), (960, 747), (1502, 634)))
         + rack()
         + shoe()
@@ -173,8 +174,8 @@ def blackjack():
 
 # Name, odds, colour, and the strip: its lowest point, half height and half angle.
 BACCARAT_PLACES = (
-    ("TIE", "8 TO 1", "#8ff0b4", 460, 46, 9.5),
-    ("BANKER", "19 TO 20", "#ffd977", 584, 62, 11.5),
+    ("TIE", "8 TO 1", "#8ff0b4", 460, 46, 10.5),
+    ("BANKER", "19 TO 20", "#ffd977", 584, 62, 12),
     ("PLAYER", "1 TO 1", "#a9d6ff", 736, 74, 13),
 )
 BACCARAT_FOCUS = -1700
@@ -188,7 +189,7 @@ def baccarat_strip(y, half_height, half_angle, **style):
 def baccarat():
     def place(name, odds, colour, y, half_height, half_angle):
         radius = y - BACCARAT_FOCUS
-        shift = radius * math.radians(half_angle) * 0.6
+        shift = radius * math.radians(half_angle) * 0.68
         return (
             baccarat_strip(y, half_height, half_angle, fill="#000", fill_opacity=0.2, stroke=colour, stroke_width=3.5)
             + arc_text(name, 960, y, radius, 22 + half_height * 0.45, colour, spacing=6, shift=-shift)

@@ -16,7 +16,7 @@ Clip {
     y: centreY - height / 2
     width: curve * halfAngle * Math.PI / 270
 
-    Picture { objectName: "light"; x: 350 - root.x; y: root.height / 2 - 150; source: "baccarat/Light" + root.number; opacity: 0 }
+    Picture { objectName: "light"; x: 350 - root.x; y: root.height / 2 - 150; source: "baccarat/Light" + root.number; opacity: 0; visible: opacity > 0 }
     Clip { objectName: "stakePoint"; x: root.width / 2 - 35; y: root.height / 2 - 15 }
     Repeater {
         model: [-1, 1]

@@ -1,8 +1,9 @@
 import QtQuick
 import Kavomark
+import Kavomark.Kit
 
 // Frame 1 is the losing side, 2 the winning side, 3 a tie.
-Box {
+Plate {
     id: root
 
     property color winning

@@ -5,8 +5,8 @@ import Kavomark.Kit
 CardTableArt {
     felt: "baccarat/Felt"
     places: [
-        BetPlace { number: 1; centreY: 460; height: 92; halfAngle: 9.5 },
-        BetPlace { number: 2; centreY: 584; height: 124; halfAngle: 11.5 },
+        BetPlace { number: 1; centreY: 460; height: 92; halfAngle: 10.5 },
+        BetPlace { number: 2; centreY: 584; height: 124; halfAngle: 12 },
         BetPlace { number: 3; centreY: 736; height: 148; halfAngle: 13 }
     ]
 
@@ -14,7 +14,7 @@ CardTableArt {
     WinValue { objectName: "winValue2"; winShift: Qt.point(26, 98); lossShift: Qt.point(210, 79) }
     WinValue { objectName: "winValue3"; winShift: Qt.point(25, 77); lossShift: Qt.point(210, 67) }
 
-    Box {
+    Plate {
         x: 28; y: 500; width: 250; height: 342
         radius: 18; color: "#0d1222"; borderColor: "#8a7034"; borderWidth: 2.5
 
@@ -26,7 +26,7 @@ CardTableArt {
 
             Repeater {
                 model: 14
-                Rectangle { x: index % 2 * 110; y: 23 + (index >> 1) * 39; width: 104; height: 35; radius: 8; color: "#151b2e" }
+                Plate { x: index % 2 * 110; y: 23 + (index >> 1) * 39; width: 104; height: 35; radius: 8; color: "#151b2e" }
             }
             Repeater {
                 model: 8
@@ -43,11 +43,12 @@ CardTableArt {
         }
     }
 
-    Box {
+    Plate {
         objectName: "paytable"
         x: 1040; y: 500; width: 856; height: 380
         radius: 24; color: "#0d1222"; borderColor: "#e9c56b"; borderWidth: 3
         opacity: 0
+        visible: opacity > 0
 
         Title { y: 22; width: parent.width; height: 56; text: "PAY TABLE"; size: 42; spacing: 4; align: Text.AlignHCenter; color: Theme.gold }
         Column {

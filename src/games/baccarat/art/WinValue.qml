@@ -12,6 +12,7 @@ Clip {
 
     totalFrames: 3
     opacity: 0
+    visible: opacity > 0
 
     Plaque {
         x: (root.frame === 2 ? root.lossShift : root.winShift).x

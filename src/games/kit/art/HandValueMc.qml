@@ -1,11 +1,12 @@
 import QtQuick
 import Kavomark
+import Kavomark.Kit
 
 // A hand's total, at the corner of its last card.
 Clip {
     property bool dark: false
 
-    Box {
+    Plate {
         objectName: "bg"
         y: -12; width: Math.max(total.width + 2 * total.x + 6, height); height: 46
         radius: 23

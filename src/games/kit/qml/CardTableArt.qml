@@ -1,5 +1,6 @@
 import QtQuick
 import Kavomark
+import Kavomark.Kit
 
 // What kit::CardTable works with. A game adds its felt and its three bet places; its other children lie
 // above the cards and chips.
@@ -23,7 +24,7 @@ Clip {
     Clip { objectName: "stacks" }
     Clip { objectName: "tags" }
 
-    Box { x: 20; y: 884; width: 586; height: 120; radius: 60; color: "#0d1222"; borderColor: "#8a7034"; borderWidth: 2.5 }
+    Plate { x: 20; y: 884; width: 586; height: 120; radius: 60; color: "#0d1222"; borderColor: "#8a7034"; borderWidth: 2.5 }
     RoundButton { objectName: "leftArrow"; x: 36; y: 914; icon: "left" }
     RoundButton { objectName: "rightArrow"; x: 534; y: 914; icon: "right" }
     Clip {

@@ -1,8 +1,9 @@
 import QtQuick
 import Kavomark
+import Kavomark.Kit
 
 Clip {
     visible: false
 
-    Rectangle { anchors.fill: parent; anchors.margins: 2; radius: 6; color: "#50fff3b0"; border.color: "#fdf575"; border.width: 4 }
+    Plate { anchors.fill: parent; anchors.margins: 2; radius: 6; color: "#50fff3b0"; borderColor: "#fdf575"; borderWidth: 4 }
 }

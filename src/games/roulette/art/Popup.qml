@@ -25,10 +25,10 @@ Clip {
             width: root.panelSize.width
             height: root.panelSize.height + root.inset
 
-            Rectangle {
+            Plate {
                 id: face
                 y: root.inset; width: root.panelSize.width; height: root.panelSize.height
-                radius: 24; color: "#0d1222"; border.color: "#e9c56b"; border.width: 3
+                radius: 24; color: "#0d1222"; borderColor: "#e9c56b"; borderWidth: 3
             }
             TableButton { objectName: "closeBtn"; x: (parent.width - width) / 2; y: parent.height - 112; width: 236; text: "CLOSE"; primary: true }
         }

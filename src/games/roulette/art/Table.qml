@@ -24,14 +24,13 @@ Clip {
             x: 4; y: 90; width: 328; height: 260
             clip: true
 
-            Rectangle { anchors.fill: parent; color: "#5e2f12" }
-            Rectangle { x: 164 - 445; y: -190 - 445; width: 890; height: 890; radius: 445; color: "#160903" }
+            Rectangle { anchors.fill: parent; color: "#2a1206" }
             Rotor { x: 164; y: -190; scale: 2.18; density: 2.18 }
         }
-        Rectangle { y: 86; width: 336; height: 268; radius: 12; color: "transparent"; border.color: "#e9c56b"; border.width: 7 }
+        Plate { y: 86; width: 336; height: 268; radius: 12; color: "transparent"; borderColor: "#e9c56b"; borderWidth: 7 }
     }
 
-    Box {
+    Plate {
         objectName: "history"
         x: 28; y: 684; width: 536; height: 194
         radius: 18; color: "#05070d"; borderColor: "#8a7034"; borderWidth: 2.5
@@ -49,9 +48,9 @@ Clip {
                 color: ["#cc0000", "#ffffff", "#35d035"][frame - 1]
                 align: [Text.AlignLeft, Text.AlignRight, Text.AlignHCenter][frame - 1]
 
-                Rectangle {
+                Plate {
                     z: -1; x: -14; width: 156; height: 32; radius: 8
-                    color: "#0e1320"; border.color: Theme.gold; border.width: index === 0 ? 2 : 0
+                    color: "#0e1320"; borderColor: Theme.gold; borderWidth: index === 0 && parent.text ? 2 : 0
                 }
             }
         }
@@ -84,7 +83,7 @@ Clip {
             x: 40 + 108 * index; y: 916; width: 96; height: 96
             totalFrames: 2
 
-            Rectangle { x: -5; y: -13; width: 106; height: 106; radius: 53; color: "#fdf575"; visible: parent.frame === 2 }
+            Plate { x: -5; y: -13; width: 106; height: 106; radius: 53; color: "#fdf575"; visible: parent.frame === 2 }
             Picture { y: parent.frame === 2 ? -8 : 0; width: 96; height: 96; source: "kit/chips/Top" + modelData }
         }
     }
@@ -98,9 +97,10 @@ Clip {
         RoundButton { objectName: "muteBtn"; x: 1840; y: 5; totalFrames: 2; icon: frame === 1 ? "sound" : "mute" }
     }
 
-    Box {
+    Plate {
         objectName: "tooltip"
         width: Math.max(tip.width + 18, 30); height: 44
+        radius: 10
         color: "#0b1020"; borderColor: "#e9c56b"; borderWidth: 2
         visible: false
 
