@@ -6,6 +6,9 @@ from machine_parts import *
 
 ART = "games/classicSlot/art/"
 INK = "#2a1010"
+LINES = line_shapes("classicSlot", 3)
+# How far each line's two badges stand above or below its row, so that the three of a row do not meet.
+BADGE_STEPS = ((0, 0), (-1, -1), (1, 1), (1, -1), (-1, 1), (0, 0), (0, 0), (-1, -1), (1, 1))
 
 
 def shine(x, y, rx, ry, turn=-35):
@@ -140,13 +143,37 @@ def deck():
     return top + rect(0, 757, 1366, 11, down(CHROME))
 
 
+def line_points(number):
+    """From the line's badge on the left, through its three cells, to its badge on the right."""
+    left, right = BADGE_STEPS[number - 1]
+    ys = [(55, 193, 331)[row] for row in LINES[number - 1]]
+    cells = [(136 + 273 * reel, y + step * 14) for reel, (y, step) in enumerate(zip(ys, (left, (left + right) / 2, right)))]
+    return [(14, ys[0] + left * 32), *cells, (806, ys[2] + right * 32)]
+
+
+def badge(point, number, lit):
+    face = disc(*point, 13, line_colour(number, 0.7 if lit else 0.2), "#ffffff" if lit else "#c4ccd6", 1.5)
+    return face + pen.text(str(number), *point, 19, "#140a04" if lit else "#ffffff")
+
+
+def lines():
+    chart = ""
+    for number, rows in enumerate(LINES, 1):
+        points = line_points(number)
+        save(f"{ART}lines/line{number}", 820, 385, payline(points, number), badge(points[0], number, True), badge(points[-1], number, True))
+        save(f"{ART}lines/glow{number}", 820, 385,
+             *(line(pen.outline(points)[:-1], line_colour(number, 0.7), width, opacity=0.2) for width in (34, 27, 20, 15)))
+        chart += at((number - 1) % 3 * 240, (number - 1) // 3 * 116, badge((15, 50), number, True), at(46, 0, line_diagram(rows, number, 34, "#352a66")))
+    save(ART + "lines/chart", 628, 334, chart)
+
+
 def dark_lines():
     """What lies over the reels: the shade of the drums' curve, the bars between them, and the glass."""
     shade = rect(0, 0, 792, 385, down("#1a0d05/.72 #1a0d05/.2@.1 #1a0d05/0@.28 #1a0d05/0@.72 #1a0d05/.22@.9 #1a0d05/.75"))
     bars = "".join(rect(x, 0, 27, 385, across("#08090c #4d5563@.2 #ffffff@.42 #8791a0@.62 #2c323d@.82 #08090c"))
                    for x in (246, 519))
-    marks = path("M0 181 14 193 0 205ZM792 181 778 193 792 205Z", "#d3162c")
-    return shade + bars + marks
+    ends = "".join(badge(line_points(number)[end], number, False) for number in range(1, 10) for end in (0, -1))
+    return at(14, 0, shade, bars) + ends
 
 
 def digit(lit):
@@ -172,7 +199,8 @@ def main():
     for frame, lit in enumerate(segments, 1):
         save(f"{ART}digits/place{frame}", 32, 50, digit(lit), centred=True)
     save(ART + "cabinet", 1366, 768, room(), glass(12), glass(1182), lever(), cabinet(), deck())
-    save(ART + "darkLines", 792, 385, dark_lines())
+    save(ART + "darkLines", 820, 385, dark_lines())
+    lines()
 
 
 main()

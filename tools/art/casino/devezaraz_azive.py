@@ -156,7 +156,23 @@ def note(on):
     return sign if on else sign + line("M-15-14 15 14", INK, 7) + line("M-15-14 15 14", "#fff", 3)
 
 
+def lines():
+    markers, chart = listed("devezarazAzive/art/Paylines.qml", "markerOrder"), ""
+    blob = "M-19-4C-21-18-4-22 6-19 20-21 23-4 19 5 20 18 4 22-5 19-18 21-23 6-19-4Z"
+    for number, rows in enumerate(line_shapes("devezarazAzive", 5), 1):
+        cells = [(130 + 165 * reel, 72 + 160 * row + (number * 3 % 7 - 3) * 7) for reel, row in enumerate(rows)]
+        side, slot = divmod(markers.index(number), 10)
+        marker = (22 + 876 * side, 23 + 46 * slot)
+        points = [(66, cells[0][1]), *cells, marker] if side else [marker, *cells, (854, cells[-1][1])]
+        save(f"{ART}lines/line{number}", 920, 464, payline(points, number))
+        save(f"{ART}lines/marker{number}", 44, 44, path(blob, ball(f"#ffffff {line_colour(number, 0.78)}@.4 {line_colour(number, 0.66)}"), INK, 1.5), centred=True)
+        chart += at((number - 1) % 10 * 106, (number - 1) // 10 * 92, pen.text(str(number), 46, 11, 19, "#3d1e0a"),
+                    rect(-2, 23, 97, 59, "#3d1e0a", r=5), at(0, 25, line_diagram(rows, number, 19, "#5c3a1c")))
+    save(ART + "lines/chart", 1054, 176, at(3, 0, chart))
+
+
 def main():
+    lines()
     for code, drawing in enumerate(SYMBOLS, 1):
         save(f"{ART}symbols/sharp{code}", 134, 144, drawing, centred=True)
         save(f"{ART}symbols/blurred{code}", 134, 184, blurred(drawing, 9), centred=True)

@@ -1,5 +1,6 @@
 """Drawing helpers that the three machines share: shapes, gradients, lettering and motion blur."""
 
+import colorsys
 import math
 import re
 import zlib
@@ -170,6 +171,33 @@ def halo(drawing, colour, reach=15):
     bare = re.sub(r' (fill|stroke|stroke-width)="[^"]*"', "", bare)
     coat = {"fill": "none", "stroke": colour, "opacity": 0.2}
     return _copies(bare, [coat | {"stroke_width": reach * step / 3} for step in range(1, 8)])
+
+
+def listed(source, name):
+    """The whole numbers of the table `name` in a source below src/games, so that art and code cannot differ."""
+    table = re.search(name + r"\W[^;\]]*", (pen.ROOT / "src/games" / source).read_text())
+    return [int(number) for number in re.findall(r"\d+", table.group())]
+
+
+def line_shapes(game, reels):
+    rows = listed(f"{game}/rules/Configurations.h", "PAYLINE_SYMBOL_POSITIONS")
+    return [rows[start:start + reels] for start in range(0, len(rows), reels)]
+
+
+def line_colour(number, lightness=0.55):
+    """Lines whose numbers are neighbours get hues far apart."""
+    return "#%02x%02x%02x" % tuple(round(255 * part) for part in colorsys.hls_to_rgb((number - 1) * 0.382 % 1, lightness, 0.95))
+
+
+def payline(points, number):
+    d = pen.outline(points)[:-1]
+    return line(d, "#1a0d05", 11, opacity=0.75) + line(d, line_colour(number), 7) + line(d, "#ffffff", 2, opacity=0.65)
+
+
+def line_diagram(rows, number, size, ground):
+    """A line's cells lit in a small grid of the reels."""
+    return "".join(rect(reel * size, row * size, size - 2, size - 2, line_colour(number, 0.62) if row == lit else ground, r=size / 7)
+                   for reel, lit in enumerate(rows) for row in range(3))
 
 
 def save(name, width, height, *parts, centred=False):

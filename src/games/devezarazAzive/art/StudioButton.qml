@@ -1,0 +1,7 @@
+import "../kit"
+
+MachineButton {
+    width: 52; height: 52
+    bezel: "#ffd98a"
+    color: "#14707a"
+}

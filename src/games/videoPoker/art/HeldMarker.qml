@@ -1,0 +1,19 @@
+import QtQuick
+import Kavomark
+
+// Lies over a card and takes its taps; it is opaque while the card is held.
+Clip {
+    width: 226; height: 341
+    opacity: 0
+    mouseChildren: false
+
+    Box { objectName: "bg"; anchors.fill: parent; radius: 16; color: "#26ffc933"; borderColor: "#ffc933"; borderWidth: 8 }
+    Box {
+        objectName: "label"
+        anchors.centerIn: parent
+        width: 174; height: 62
+        radius: 31
+        color: "#c4105f"; borderColor: "white"; borderWidth: 4
+        Title { anchors.fill: parent; size: 40; spacing: 3; align: Text.AlignHCenter; text: "HELD" }
+    }
+}
