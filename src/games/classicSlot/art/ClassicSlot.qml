@@ -7,6 +7,7 @@ Clip {
     // Multiples of the bet by symbol code; the code fills it.
     property var payouts: []
 
+    objectName: "cabinet"
     width: 1366; height: 768
     clip: true
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Kavomark
-import "../kit"
+import Kavomark.Kit
 
 Clip {
     MachineButton { objectName: "helpBtn"; x: 18; y: 624; width: 60; height: 58; icon: "help"; color: "#3d4a8f" }

@@ -1,6 +1,6 @@
 import QtQuick
 import Kavomark
-import "../kit"
+import Kavomark.Kit
 
 Box {
     id: root

@@ -34,12 +34,14 @@ Clip {
     }
     Sheet {
         objectName: "part1"
+        x: 27
         title: "WORKS OF ART"
         PayGroup { y: 56; codes: [9, 8]; payouts: root.payouts }
         PayGroup { y: 254; codes: [7, 6, 5]; payouts: root.payouts }
     }
     Sheet {
         objectName: "part2"
+        x: 940
         title: "TOOLS OF THE TRADE"
         PayGroup { y: 62; symbolWidth: 84; codes: [4, 3, 2, 1]; payouts: root.payouts }
         Label {
@@ -50,7 +52,7 @@ Clip {
     }
     Sheet {
         objectName: "part3"
-        x: 27; width: 1312; height: 213
+        x: 27; y: 543; width: 1312; height: 213
         Picture { x: 22; y: 16; source: "devezarazAzive/lines/chart" }
         Title { x: 1090; y: 36; width: 200; height: 40; size: 26; align: Text.AlignHCenter; color: "#8a1c12"; text: "20 PAYLINES" }
         StudioButton { objectName: "backToGameBtn"; x: 1090; y: 100; width: 200; height: 72; text: "BACK TO GAME"; textSize: 22 }

@@ -1,4 +1,4 @@
-import "../kit"
+import Kavomark.Kit
 
 MachineButton {
     width: 52; height: 52

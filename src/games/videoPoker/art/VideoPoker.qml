@@ -1,12 +1,9 @@
 import QtQuick
 import Kavomark
-import "../kit"
+import Kavomark.Kit
 
 Clip {
     width: 1920; height: 1080
-    transformOrigin: Item.TopLeft
-    scale: 1366 / 1920
-    density: scale
 
     Picture { source: "videoPoker/cabinet" }
     WinTable { objectName: "winTable"; x: 362; y: 118 }

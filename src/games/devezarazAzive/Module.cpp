@@ -1,0 +1,18 @@
+#include "games/contract/GameModule.h"
+#include "games/devezarazAzive/DevezarazAzive.h"
+
+namespace devezarazAzive {
+
+class Module : public QObject, public GameModule {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID GAME_MODULE_IID)
+    Q_INTERFACES(GameModule)
+
+public:
+    int stageWidth() const override { return 1366; }
+    GameModuleRoot* createRoot() const override { return GameModuleRoot::of<DevezarazAzive>(); }
+};
+
+} // namespace devezarazAzive
+
+#include "Module.moc"
