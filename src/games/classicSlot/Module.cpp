@@ -1,5 +1,5 @@
-#include "games/contract/GameModule.h"
 #include "games/classicSlot/ClassicSlot.h"
+#include "games/contract/GameModule.h"
 
 namespace classicSlot {
 

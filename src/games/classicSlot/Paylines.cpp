@@ -21,7 +21,9 @@ void Paylines::showAllWinnerLines(const std::vector<LineWin>& wins)
     hideAllLines();
     Millis delay = 0ms;
     for (const LineWin& win : wins) {
-        Tween::to(mask(win.paylineIndex), 350ms, {{"width", FULL_WIDTH}}).ease(QEasingCurve::Linear).delay(delay);
+        Tween::to(mask(win.paylineIndex), 350ms, {{"width", FULL_WIDTH}})
+            .ease(QEasingCurve::Linear)
+            .delay(delay);
         delay += 150ms;
         const auto symbols = m_reels.getSymbolsFromALine(win.paylineIndex);
         m_winningSymbols.insert(symbols.begin(), symbols.end());

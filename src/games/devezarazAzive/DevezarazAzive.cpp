@@ -1,5 +1,7 @@
 #include "games/devezarazAzive/DevezarazAzive.h"
 
+#include "games/kit/SoundSwitch.h"
+
 namespace devezarazAzive {
 
 DevezarazAzive::DevezarazAzive(Clip& root)
@@ -17,7 +19,8 @@ DevezarazAzive::DevezarazAzive(Clip& root)
     followCycle();
     on(&m_bottomBar, &BottomBar::paylinesNrChanged, this, [this] { m_paylines.adjustPaylines(); });
     on(&m_bonusGame, &BonusGame::covered, this, [this] { m_reels.restSymbols(); });
-    on(&m_bonusGame, &BonusGame::hideBonusGame, this, [this](int prize) { m_cycle.onBonusGameClosed(prize); });
+    on(&m_bonusGame, &BonusGame::hideBonusGame, this,
+       [this](int prize) { m_cycle.onBonusGameClosed(prize); });
     child("helpBtn").onClick(this, [this] {
         m_sounds.playClickSound();
         m_paytable.show();
@@ -34,7 +37,8 @@ void DevezarazAzive::followCycle()
         m_paylines.hideAllLines();
         m_reels.spin(draw);
     });
-    on(&m_cycle, &SpinCycle::blinkStarted, this, [this](const std::vector<LineWin>& wins) { m_paylines.blink(wins); });
+    on(&m_cycle, &SpinCycle::blinkStarted, this,
+       [this](const std::vector<LineWin>& wins) { m_paylines.blink(wins); });
     on(&m_cycle, &SpinCycle::lineShown, this, [this](const LineWin& win) {
         m_paylines.showWinner(win);
         m_reels.liftSymbols(win);
@@ -50,7 +54,8 @@ void DevezarazAzive::followCycle()
 
 void DevezarazAzive::wireSwitches()
 {
-    kit::wireSoundSwitch(child("muteBtn"), UserStats::getInstance().soundsOn, [this] { m_sounds.playClickSound(); });
+    kit::wireSoundSwitch(child("muteBtn"), UserStats::getInstance().soundsOn,
+                         [this] { m_sounds.playClickSound(); });
 
     Clip& music = child("musicBtn");
     music.setHandCursor(true);

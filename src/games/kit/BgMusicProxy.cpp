@@ -36,7 +36,8 @@ void BgMusicProxy::playFrom(Millis position)
 {
     m_channel.stop();
     m_channel = Platform::current().audio().play(
-        m_owner, m_track, {.volume = m_volume, .offset = position, .onComplete = [this] { playNextSound(); }});
+        m_owner, m_track,
+        {.volume = m_volume, .offset = position, .onComplete = [this] { playNextSound(); }});
 }
 
 } // namespace kit

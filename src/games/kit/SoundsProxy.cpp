@@ -23,6 +23,11 @@ void SoundsProxy::play(const QString& name, const SoundOptions& options, Millis 
         start();
 }
 
+SoundChannel SoundsProxy::start(const QString& name, const SoundOptions& options) const
+{
+    return m_soundsOn ? Platform::current().audio().play(&m_game, name, options) : SoundChannel();
+}
+
 void SoundsProxy::playClickSound() const
 {
     play("kit/ButtonClick", {.volume = 0.65, .offset = 50ms});

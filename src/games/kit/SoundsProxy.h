@@ -12,6 +12,8 @@ public:
 
     /// A sound that was asked for with a delay plays even if the switch goes off meanwhile.
     void play(const QString& name, const SoundOptions& options = {}, Millis delay = 0ms) const;
+    /// Plays at once, for a caller that may have to stop the sound.
+    SoundChannel start(const QString& name, const SoundOptions& options) const;
 
     void playClickSound() const;
     void playBetSound(Millis delay = 0ms) const;

@@ -14,8 +14,11 @@ constexpr double READABLE = 20;
 
 Tween turn(kit::Card& card, double from, Millis delay)
 {
+    Tween::stopAll(card);
     card.setTurn(from);
-    return Tween::to(card, CARD_TURN_TIME, {{"turn", from + HALF_TURN}}).ease(QEasingCurve::Linear).delay(delay);
+    return Tween::to(card, CARD_TURN_TIME, {{"turn", from + HALF_TURN}})
+        .ease(QEasingCurve::Linear)
+        .delay(delay);
 }
 
 } // namespace
@@ -45,7 +48,8 @@ void CardsHolder::exchange(const GameStateVO::Positions& discarded, const GameSt
     for (std::size_t order = 0; order < discarded.size(); ++order)
         turn(*m_cards[discarded[order]], HALF_TURN, STAGGER * order);
     // The last cards may still be turning down then, but each is done before its own turn to come up.
-    after(this, std::max(STAGGER * discarded.size(), CARD_TURN_TIME), [this, filled, hand] { turnUp(filled, hand); });
+    after(this, std::max(STAGGER * discarded.size(), CARD_TURN_TIME),
+          [this, filled, hand] { turnUp(filled, hand); });
 }
 
 void CardsHolder::turnUp(const GameStateVO::Positions& positions, const Hand& hand)

@@ -16,7 +16,8 @@ public:
     CardsHolder(Clip& art, QObject* owner);
 
     /// Turns the discarded positions down, and then the filled ones up with their cards of the hand.
-    void exchange(const GameStateVO::Positions& discarded, const GameStateVO::Positions& filled, const Hand& hand);
+    void exchange(const GameStateVO::Positions& discarded, const GameStateVO::Positions& filled,
+                  const Hand& hand);
 
 signals:
     /// One card's face has turned far enough to be seen.

@@ -1,6 +1,7 @@
 #include "games/videoPoker/VideoPoker.h"
 
 #include "games/kit/Motion.h"
+#include "games/kit/SoundSwitch.h"
 #include "games/kit/rules/ArtLists.h"
 #include "games/kit/rules/Money.h"
 #include "platform/Numbers.h"
@@ -142,7 +143,8 @@ void VideoPoker::changeBalance(int change)
 
 void VideoPoker::setControls(Controls controls)
 {
-    for (const char* name : {"decreaseCreditValBtn", "increaseCreditValBtn", "betOneBtn", "betMaxBtn", "dealBtn"})
+    for (const char* name :
+         {"decreaseCreditValBtn", "increaseCreditValBtn", "betOneBtn", "betMaxBtn", "dealBtn"})
         child(name).setEnabled(controls == Controls::ForDeal);
     child("drawBtn").setEnabled(controls != Controls::None);
     for (int position = 0; position < HAND_SIZE; ++position)

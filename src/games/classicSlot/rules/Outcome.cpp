@@ -38,7 +38,8 @@ int getOneSymbol(Random& random, bool emptyAllowed)
 {
     for (;;) {
         const auto first = RUNNING_WEIGHTS.begin();
-        const int code = EMPTY - int(std::upper_bound(first, RUNNING_WEIGHTS.end() - 1, random.uniform()) - first);
+        const int code =
+            EMPTY - int(std::upper_bound(first, RUNNING_WEIGHTS.end() - 1, random.uniform()) - first);
         if (emptyAllowed || code != EMPTY)
             return code;
     }

@@ -81,7 +81,8 @@ Run bestRun(const std::array<int, REEL_COUNT>& codes)
     if (first == codes.end())
         return wilds;
 
-    const auto gap = std::find_if(first, codes.end(), [first](int code) { return code != *first && code != WILD; });
+    const auto gap =
+        std::find_if(first, codes.end(), [first](int code) { return code != *first && code != WILD; });
     const Run symbols = runOf(*first, int(gap - codes.begin()));
     return wilds.multiplier > symbols.multiplier ? wilds : symbols;
 }
