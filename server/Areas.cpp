@@ -3,6 +3,7 @@
 #include "server/accounts/Accounts.h"
 #include "server/casino/Casino.h"
 #include "server/core/Schema.h"
+#include "server/fantasy/Fantasy.h"
 #include "server/files/Files.h"
 #include "server/sports/Sports.h"
 #include "server/wagers/Book.h"
@@ -18,6 +19,7 @@ void addAreas(Registry& registry)
     addWagerBook(registry);
     addSports(registry);
     addCasino(registry);
+    addFantasy(registry);
 }
 
 } // namespace server
