@@ -66,6 +66,7 @@ void Reel::spin(const Strip& strip)
 
 void Reel::run()
 {
+    Tween::stopAll(*this);
     for (const Cell& cell : m_cells) {
         cell.picture->gotoAndStop("blurred");
         cell.picture->setVisible(true);

@@ -42,10 +42,11 @@ void Reel::layOut(const std::vector<int>& codes)
     }
 }
 
-void Reel::spin()
+void Reel::spin(Millis delay)
 {
-    Tween::to(*this, 300ms, {{"y", y() - RISE}});
-    after(this, 310ms, [this] { run(); });
+    m_moving = true;
+    Tween::to(*this, 300ms, {{"y", y() - RISE}}).delay(delay);
+    m_runStart = after(this, delay + 310ms, [this] { run(); });
 }
 
 void Reel::run()
@@ -54,10 +55,19 @@ void Reel::run()
     Tween::to(*this, 1500ms, {{"y", END_Y}})
         .ease(QEasingCurve::Linear)
         .onUpdate(this, [this] { wrap(); })
-        .then(this, [this] {
-            m_sounds.playSpinStopSound();
-            showPictures("sharp");
-        });
+        .then(this, [this] { finish(); });
+}
+
+void Reel::finish()
+{
+    if (!std::exchange(m_moving, false))
+        return;
+    m_runStart.stop();
+    Tween::stopAll(*this);
+    setY(END_Y);
+    wrap();
+    m_sounds.playSpinStopSound();
+    showPictures("sharp");
 }
 
 void Reel::wrap()

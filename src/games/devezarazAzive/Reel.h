@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Clip.h"
+#include "platform/Clock.h"
 
 #include <deque>
 
@@ -17,7 +18,9 @@ public:
 
     /// Puts the codes just above what is on show.
     void setSymbols(const std::vector<int>& codes);
-    void spin();
+    void spin(Millis delay);
+    /// Ends a spin where it would have ended. Does nothing at rest.
+    void finish();
 
     /// Counted from the top: at rest, the first three are the rows.
     Clip& symbol(int index) const { return *m_symbols[index]; }
@@ -30,6 +33,8 @@ private:
 
     SoundsProxy& m_sounds;
     std::deque<Clip*> m_symbols;
+    Handle m_runStart;
+    bool m_moving = false;
 };
 
 } // namespace devezarazAzive

@@ -18,11 +18,15 @@ Reels::Reels(Clip& window, Clip& liftLayer, const Draw& firstDraw, SoundsProxy& 
 void Reels::spin(const Draw& draw)
 {
     for (int index = 0; index < REEL_COUNT; ++index) {
-        Reel* reel = m_reels[index];
-        reel->setSymbols(draw.reels[index]);
-        after(reel, 100ms * index, [reel] { reel->spin(); });
+        m_reels[index]->setSymbols(draw.reels[index]);
+        m_reels[index]->spin(100ms * index);
     }
     after(m_reels.back(), 2200ms, [this] { m_sounds.stopSpinSound(); });
+}
+
+void Reels::finish()
+{
+    std::ranges::for_each(m_reels, &Reel::finish);
 }
 
 void Reels::liftSymbols(const LineWin& win)

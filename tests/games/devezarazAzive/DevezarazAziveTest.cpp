@@ -112,6 +112,16 @@ TEST_F(DevezarazAzive, ALosingSpinRollsTheDrawIntoTheWindow)
     EXPECT_EQ(clock().pendingCount(), 1) << "only the music's end is awaited";
 }
 
+TEST_F(DevezarazAzive, ADeviceThatSleptThroughTheSpinWakesToItsResult)
+{
+    spin({.lines = 1});
+    advance(100ms);
+    jump(1min);
+
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(onShow().reels, m_draw.reels);
+}
+
 TEST_F(DevezarazAzive, WinningLinesBlinkAndParadeUntilTheNextSpin)
 {
     const auto wins = spin({.lines = 2});

@@ -203,4 +203,5 @@ def main():
     lines()
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -192,4 +192,5 @@ def main():
         save(f"{ART}music{name}", 40, 40, note(on), centred=True)
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -52,3 +52,5 @@ def cabinet():
 
 
 save(ART + "cabinet", 1920, 1080, cabinet())
+save(ART + "heldFrame", 250, 365, rect(12, 12, 226, 341, "#ffc933", r=16, opacity=0.14),
+     *(rect(10, 10, 230, 345, "none", "#ffc933", width, r=18, opacity=opacity) for width, opacity in ((18, 0.2), (13, 0.3), (8, 1))))

@@ -12,7 +12,7 @@ Clip {
     clip: true
 
     Picture { objectName: "bg"; source: "classicSlot/cabinet" }
-    PayGlass { x: 12; title: "3 ON A LINE"; codes: [7, 6, 5, 8]; payouts: root.payouts }
+    PayGlass { x: 12; title: "3 ON A LINE"; codes: [7, 6, 8, 5]; payouts: root.payouts }
     PayGlass { x: 1182; title: "9 LINES"; codes: [4, 3, 2, 1]; payouts: root.payouts }
     Clip {
         objectName: "forcedStopBg"

@@ -21,23 +21,12 @@ Clip {
     radius: 14
     solid: true
 
-    Rectangle {
-        anchors.fill: parent
-        radius: root.radius
-        gradient: Gradient {
-            GradientStop { position: 0; color: root.bezel }
-            GradientStop { position: 1; color: Qt.darker(root.bezel, 2.2) }
-        }
-    }
-    Rectangle {
+    MachinePlate { anchors.fill: parent; radius: root.radius; rim: 3; rimColor: root.bezel; color: root.light }
+    Picture {
         x: 3; y: 3; width: root.width - 6; height: root.height - 6
         radius: root.radius - 3
-        border.color: Qt.darker(root.light, 2.4)
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.tint(root.light, root.pressed || !root.enabled ? "#10ffffff" : "#80ffffff") }
-            GradientStop { position: 0.35; color: root.light }
-            GradientStop { position: 1; color: Qt.darker(root.light, 1.35) }
-        }
+        source: "kit/machine/dome"
+        opacity: root.pressed || !root.enabled ? 0.3 : 1
     }
     Icon {
         anchors.centerIn: parent

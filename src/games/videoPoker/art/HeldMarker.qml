@@ -1,5 +1,6 @@
 import QtQuick
 import Kavomark
+import Kavomark.Kit
 
 // Lies over a card and takes its taps; it is opaque while the card is held.
 Clip {
@@ -7,13 +8,17 @@ Clip {
     opacity: 0
     mouseChildren: false
 
-    Box { objectName: "bg"; anchors.fill: parent; radius: 16; color: "#26ffc933"; borderColor: "#ffc933"; borderWidth: 8 }
-    Box {
+    Clip {
+        objectName: "bg"
+        anchors.fill: parent
+        Picture { anchors.centerIn: parent; source: "videoPoker/heldFrame" }
+    }
+    MachinePlate {
         objectName: "label"
         anchors.centerIn: parent
         width: 174; height: 62
         radius: 31
-        color: "#c4105f"; borderColor: "white"; borderWidth: 4
+        color: "#c4105f"; rimColor: "white"; rim: 4
         Title { anchors.fill: parent; size: 40; spacing: 3; align: Text.AlignHCenter; text: "HELD" }
     }
 }

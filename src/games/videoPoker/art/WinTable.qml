@@ -9,7 +9,7 @@ Box {
     property var credits: ({})
 
     width: 1196; height: 432
-    radius: 12
+    radius: 0
     color: "#050d4a"; borderColor: "#ffd94a"; borderWidth: 3
 
     Repeater {
@@ -36,7 +36,7 @@ Box {
             y: 9 + 46 * index
 
             Rectangle { x: 3; width: 1190; height: 46; color: "#10ffffff"; visible: index % 2 === 1 }
-            Box { objectName: modelData.type + "Marker"; x: 6; width: 1184; height: 46; color: "#0a7a34"; borderColor: "white"; borderWidth: 3; opacity: 0 }
+            Box { objectName: modelData.type + "Marker"; x: 6; width: 1184; height: 46; radius: 0; color: "#0a7a34"; borderColor: "white"; borderWidth: 3; opacity: 0 }
             Title { x: 24; width: 360; height: 46; size: 32; color: "#ffe867"; text: modelData.name }
             Repeater {
                 model: root.credits[modelData.type] ?? []
