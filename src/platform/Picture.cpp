@@ -43,6 +43,26 @@ void turnGrey(QImage& image)
     }
 }
 
+// Each pixel becomes the mean of those up to `reach` rows above and below it.
+QImage smeared(const QImage& image, int reach)
+{
+    QImage result(image.size(), image.format());
+    std::vector<int> sums(image.bytesPerLine());
+    const auto count = [&](int row, int sign) {
+        if (row >= 0 && row < image.height())
+            std::transform(sums.begin(), sums.end(), image.constScanLine(row), sums.begin(),
+                           [sign](int sum, uchar value) { return sum + sign * value; });
+    };
+    for (int row = -reach; row < image.height(); ++row) {
+        count(row + reach, 1);
+        count(row - reach - 1, -1);
+        if (row >= 0)
+            std::ranges::transform(sums, result.scanLine(row),
+                                   [reach](int sum) { return sum / (2 * reach + 1); });
+    }
+    return result;
+}
+
 bool isOpaque(const QImage& image)
 {
     const auto* pixel = reinterpret_cast<const QRgb*>(image.constBits());
@@ -92,6 +112,12 @@ void Picture::setSource(const QString& source)
 void Picture::setTint(const QColor& tint)
 {
     if (std::exchange(m_tint, tint) != tint)
+        polish();
+}
+
+void Picture::setSmear(qreal reach)
+{
+    if (std::exchange(m_smear, reach) != reach)
         polish();
 }
 
@@ -153,7 +179,7 @@ void Picture::updatePolish()
     if (pixels.isEmpty() || (m_source.isEmpty() && m_original.isNull())) {
         m_shown = {};
     } else {
-        const QString key = QString("%1 %2 %3x%4 %5 %6 %7 %8")
+        const QString key = QString("%1 %2 %3x%4 %5 %6 %7 %8 %9")
                                 .arg(m_source)
                                 .arg(m_original.cacheKey())
                                 .arg(pixels.width())
@@ -161,7 +187,8 @@ void Picture::updatePolish()
                                 .arg(m_tint.isValid() ? m_tint.rgba() : 0)
                                 .arg(radius())
                                 .arg(shownGrey())
-                                .arg(m_crop);
+                                .arg(m_crop)
+                                .arg(m_smear);
         if (const QImage* known = renderings().object(key)) {
             m_shown = *known;
         } else {
@@ -178,7 +205,8 @@ QImage Picture::render(QSize pixels) const
     image.fill(Qt::transparent);
     QPainter painter(&image);
 
-    QRectF area = image.rect();
+    const int reach = qRound(m_smear * pixels.height() / height());
+    QRectF area = image.rect().adjusted(0, reach, 0, -reach);
     if (m_crop) {
         const QSizeF natural = loaded() ? m_original.size() : drawing(m_source).defaultSize();
         area.setSize(natural.scaled(pixels, Qt::KeepAspectRatioByExpanding));
@@ -199,6 +227,8 @@ QImage Picture::render(QSize pixels) const
         roundCorners(painter, pixels, radius() * pixels.width() / width());
     painter.end();
 
+    if (reach > 0)
+        image = smeared(image, reach);
     if (shownGrey())
         turnGrey(image);
     // Neither renderer draws what lies behind an opaque picture.

@@ -13,6 +13,8 @@ class Picture : public Clip {
     Q_PROPERTY(QColor tint READ tint WRITE setTint)
     /// Keeps the picture's proportions: it covers the item and is cut off.
     Q_PROPERTY(bool crop MEMBER m_crop)
+    /// Motion blur: the picture stops this far short of the top and the bottom, and is smeared out to them.
+    Q_PROPERTY(qreal smear READ smear WRITE setSmear)
     Q_PROPERTY(bool loaded READ loaded NOTIFY sourceChanged)
 
 public:
@@ -24,6 +26,8 @@ public:
     void setSource(const QString& source);
     QColor tint() const { return m_tint; }
     void setTint(const QColor& tint);
+    qreal smear() const { return m_smear; }
+    void setSmear(qreal reach);
     void setImage(const QImage& image);
     /// Shows the picture at an http or https address, and nothing until it has arrived.
     void load(const QString& address, const std::function<void(Failure)>& onFailure = {});
@@ -46,5 +50,6 @@ private:
     QImage m_original;
     QImage m_shown;
     QColor m_tint;
+    qreal m_smear = 0;
     bool m_crop = false;
 };
