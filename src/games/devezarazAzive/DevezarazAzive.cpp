@@ -13,18 +13,10 @@ DevezarazAzive::DevezarazAzive(Clip& root)
     , m_paylines(child("paylines"))
     , m_bottomBar(child("bottomBar"), m_cycle, m_sounds, this)
     , m_cover(child("disabler"))
-    , m_paytable(child("paytable"), m_cover, m_sounds)
-    , m_bonusGame(child("bonusGame"), m_cover, m_sounds, this)
 {
     followCycle();
     on(&m_bottomBar, &BottomBar::paylinesNrChanged, this, [this] { m_paylines.adjustPaylines(); });
-    on(&m_bonusGame, &BonusGame::covered, this, [this] { m_reels.restSymbols(); });
-    on(&m_bonusGame, &BonusGame::hideBonusGame, this,
-       [this](int prize) { m_cycle.onBonusGameClosed(prize); });
-    child("helpBtn").onClick(this, [this] {
-        m_sounds.playClickSound();
-        m_paytable.show();
-    });
+    child("helpBtn").onClick(this, [this] { onHelpBtnClicked(); });
     wireSwitches();
     m_music.playNextSound();
 }
@@ -50,7 +42,7 @@ void DevezarazAzive::followCycle()
     });
     on(&m_cycle, &SpinCycle::bonusAnnounced, this,
        [this](const std::vector<Place>& places) { m_reels.animateSymbols(places); });
-    on(&m_cycle, &SpinCycle::bonusOpened, this, [this](const Ladder& ladder) { m_bonusGame.show(ladder); });
+    on(&m_cycle, &SpinCycle::bonusOpened, this, [this](const Ladder& ladder) { showBonusGame(ladder); });
 }
 
 void DevezarazAzive::wireSwitches()
@@ -68,6 +60,25 @@ void DevezarazAzive::wireSwitches()
         else
             m_music.startIfNotStopped();
     });
+}
+
+void DevezarazAzive::onHelpBtnClicked()
+{
+    m_sounds.playClickSound();
+    if (!m_paytable)
+        m_paytable.emplace(child("helpLayer").add("devezarazAzive/Paytable"), m_cover, m_sounds);
+    m_paytable->show();
+}
+
+void DevezarazAzive::showBonusGame(const Ladder& ladder)
+{
+    if (!m_bonusGame) {
+        const BonusGame* game = &m_bonusGame.emplace(child("bonusLayer").add("devezarazAzive/BonusGame"),
+                                                     m_cover, m_sounds, this);
+        on(game, &BonusGame::covered, this, [this] { m_reels.restSymbols(); });
+        on(game, &BonusGame::hideBonusGame, this, [this](int prize) { m_cycle.onBonusGameClosed(prize); });
+    }
+    m_bonusGame->show(ladder);
 }
 
 } // namespace devezarazAzive

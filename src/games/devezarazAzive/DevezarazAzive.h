@@ -23,6 +23,8 @@ public:
 private:
     void followCycle();
     void wireSwitches();
+    void onHelpBtnClicked();
+    void showBonusGame(const Ladder& ladder);
 
     SoundsProxy m_sounds;
     kit::BgMusicProxy m_music;
@@ -31,8 +33,9 @@ private:
     Paylines m_paylines;
     BottomBar m_bottomBar;
     Cover m_cover;
-    Paytable m_paytable;
-    BonusGame m_bonusGame;
+    // Made at their first use, so that the game opens quickly.
+    std::optional<Paytable> m_paytable;
+    std::optional<BonusGame> m_bonusGame;
 };
 
 } // namespace devezarazAzive

@@ -97,7 +97,7 @@ def empty():
 def room():
     scatter = random.Random(7)
     lights = "".join(disc(scatter.uniform(0, 1366), scatter.uniform(60, 600), scatter.uniform(8, 34),
-                          radial("#ffc46b/.3 #ffc46b/.18@.8 #ffc46b/0")) for _ in range(60))
+                          "#ffc46b", opacity=0.2) for _ in range(60))
     return (rect(0, 0, 1366, 768, radial("#c2182b #5e0718@.55 #17030b", 0.47, 0.42, 0.7))
             + rays(642, 340, 1000, 28, "#ffb347", opacity=0.07) + lights)
 
@@ -191,8 +191,7 @@ def digit(lit):
 
 def main():
     for code, draw in enumerate((cherries, lemon, grapes, melon, bar, bell, seven, empty), 1):
-        save(f"{ART}symbols/sharp{code}", 200, 150, draw(), centred=True)
-        save(f"{ART}symbols/blurred{code}", 200, 190, blurred(draw()), centred=True)
+        save(f"{ART}symbols/symbol{code}", 200, 150, draw(), centred=True)
         if draw is not empty:
             save(f"{ART}symbols/glow{code}", 220, 180, halo(draw(), "#fcd585"), centred=True)
     segments = ["", *"abcdef bc abged abgcd fgbc afgcd afgecd abc abcdefg abcdfg".split()]

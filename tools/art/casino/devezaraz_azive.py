@@ -48,7 +48,7 @@ def studio():
     scatter = random.Random(4)
     wall = rect(0, 0, 1366, 768, radial("#f7dba3 #d9a05c@.55 #7d4520", 0.3, 0.35, 0.9))
     wall += "".join(oval(scatter.uniform(0, 1366), scatter.uniform(0, 600), scatter.uniform(30, 90), scatter.uniform(10, 30),
-                         radial("#8a4c1c/.12 #8a4c1c/0")) for _ in range(90))
+                         "#8a4c1c", opacity=0.04) for _ in range(40))
     wall += "".join(rect(x + (y // 22 % 2) * 22, y, 42, 18, "#b5562e", r=3, opacity=0.4)
                     for x, y in ((1180, 88), (1226, 88), (1180, 110), (1226, 110), (1272, 110), (10, 430), (56, 430), (10, 452), (102, 452)))
     wall += rect(0, 0, 1366, 84, down("#3d1e0a #6e3f18")) + rect(0, 84, 1366, 14, down("#000000/.35 #000000/0"))
@@ -174,8 +174,7 @@ def lines():
 def main():
     lines()
     for code, drawing in enumerate(SYMBOLS, 1):
-        save(f"{ART}symbols/sharp{code}", 134, 144, drawing, centred=True)
-        save(f"{ART}symbols/blurred{code}", 134, 184, blurred(drawing, 9), centred=True)
+        save(f"{ART}symbols/symbol{code}", 134, 144, drawing, centred=True)
     save(ART + "symbols/burst", 164, 164, disc(0, 0, 82, radial("#fff7c8 #ffc933/.9@.6 #ffc933/0")),
          rays(0, 0, 81, 14, "#ffffff", opacity=0.5), centred=True)
     for number, painting in enumerate(scenes(), 1):

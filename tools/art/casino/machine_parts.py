@@ -1,4 +1,4 @@
-"""Drawing helpers that the three machines share: shapes, gradients, lettering and motion blur."""
+"""Drawing helpers that the three machines share: shapes, gradients, lettering and paylines."""
 
 import colorsys
 import math
@@ -146,31 +146,11 @@ def lettering(text, x, y, height, coats, gap=40, stretch=1, sway=0, cap="round")
     return at(x, y, drawn, scale=(stretch * height / 100, height / 100), stroke_linecap=cap)
 
 
-def _copies(drawing, placings, name="shape"):
-    uses = "".join(tag("use", **{"xlink:href": f"#{name}"}, **placing) for placing in placings)
-    return tag("defs", tag("g", drawing, id=name)) + uses
-
-
-def blurred(drawing, reach=14):
-    """The drawing as it looks running past. Each shape is smeared by itself, so what it covers stays covered."""
-    trail = [{"y": reach * step / 4, "opacity": 0.28} for step in range(-4, 5)]
-    groups, smeared = [], []
-    for element in re.findall(r"<[^<>]+>", drawing):
-        if element == "</g>":
-            groups.pop()
-        elif element.startswith("<g"):
-            groups.append(element)
-        elif " opacity=" not in element:
-            smeared.append(_copies("".join(groups) + element + "</g>" * len(groups), trail, f"s{len(smeared)}"))
-    return "".join(smeared)
-
-
 def halo(drawing, colour, reach=15):
     """A soft outline around the drawing's silhouette."""
     bare = re.sub(r'<[^<>]* (opacity="|fill="none")[^<>]*/>', "", drawing)
     bare = re.sub(r' (fill|stroke|stroke-width)="[^"]*"', "", bare)
-    coat = {"fill": "none", "stroke": colour, "opacity": 0.2}
-    return _copies(bare, [coat | {"stroke_width": reach * step / 3} for step in range(1, 8)])
+    return "".join(tag("g", bare, fill="none", stroke=colour, stroke_width=reach * step / 3, opacity=0.25) for step in range(2, 7))
 
 
 def listed(source, name):

@@ -12,6 +12,9 @@ Clip {
 
     Clip {
         id: symbol
+
+        readonly property int blur: frame === 2 ? 18 : 0
+
         objectName: "symbol"
         labels: ["sharp", "blurred"]
 
@@ -31,7 +34,9 @@ Clip {
             }
             Picture {
                 anchors.centerIn: parent
-                source: "classicSlot/symbols/" + (symbol.frame === 1 ? "sharp" : "blurred") + root.code
+                height: implicitHeight + 2 * symbol.blur
+                smear: symbol.blur
+                source: "classicSlot/symbols/symbol" + root.code
             }
         }
     }

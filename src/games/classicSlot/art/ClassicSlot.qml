@@ -24,14 +24,6 @@ Clip {
         clip: true
         Clip { objectName: "reels"; x: 122; y: 43 }
     }
-    // Never seen: it has every picture rendered before the reels first run.
-    Repeater {
-        model: 8
-        Item {
-            opacity: 0
-            Picture { source: "classicSlot/symbols/blurred" + (index + 1) }
-        }
-    }
     Picture { objectName: "darkLines"; x: 232; y: 140; source: "classicSlot/darkLines" }
     Paylines { objectName: "paylines"; x: 232; y: 140 }
     Controllers { objectName: "controllers" }

@@ -12,12 +12,12 @@ Item {
 
     Picture {
         width: root.width * root.share; height: root.height * root.share
-        source: "classicSlot/symbols/sharp" + (root.code === 8 ? 5 : root.code)
+        source: "classicSlot/symbols/symbol" + (root.code === 8 ? 5 : root.code)
     }
     Picture {
         visible: root.code === 8
         anchors { right: parent.right; bottom: parent.bottom }
         width: root.width * root.share; height: root.height * root.share
-        source: "classicSlot/symbols/sharp6"
+        source: "classicSlot/symbols/symbol6"
     }
 }

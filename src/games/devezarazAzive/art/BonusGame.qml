@@ -2,7 +2,9 @@ import QtQuick
 import Kavomark
 
 Clip {
+    objectName: "bonusGame"
     width: 1366; height: 768
+    visible: false
     solid: true
 
     Picture { objectName: "bg"; source: "devezarazAzive/bonus/room" }

@@ -7,15 +7,6 @@ Clip {
 
     Picture { objectName: "bg"; source: "devezarazAzive/studio" }
     Clip { objectName: "reels"; x: 286; y: 150; width: 794; height: 504; clip: true }
-    // Never seen: it has every picture rendered before the reels first run.
-    Repeater {
-        model: 11
-        Item {
-            opacity: 0
-            Picture { source: "devezarazAzive/symbols/blurred" + (index + 1) }
-            Picture { source: "devezarazAzive/symbols/sharp" + (index + 1) }
-        }
-    }
     Picture { objectName: "reelsMask"; x: 266; y: 130; source: "devezarazAzive/reelFrame" }
     Picture { objectName: "logo"; x: (parent.width - width) / 2; y: 62; source: "devezarazAzive/logo" }
     Paylines { objectName: "paylines"; x: 223; y: 170 }
@@ -29,6 +20,6 @@ Clip {
     }
     Clip { objectName: "liftedSymbols" }
     Box { objectName: "disabler"; width: 1366; height: 768; radius: 0; color: "black"; solid: true; opacity: 0; visible: false }
-    Paytable { objectName: "paytable"; visible: false }
-    BonusGame { objectName: "bonusGame"; visible: false }
+    Clip { objectName: "helpLayer" }
+    Clip { objectName: "bonusLayer" }
 }

@@ -16,7 +16,7 @@ Item {
         spacing: 8
         Repeater {
             model: root.codes
-            Picture { width: root.symbolWidth; height: width * 144 / 134; source: "devezarazAzive/symbols/sharp" + modelData }
+            Picture { width: root.symbolWidth; height: width * 144 / 134; source: "devezarazAzive/symbols/symbol" + modelData }
         }
     }
     Repeater {

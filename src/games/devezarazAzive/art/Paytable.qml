@@ -8,7 +8,9 @@ Clip {
     property var payouts: []
     property var ladders: []
 
+    objectName: "paytable"
     width: 1366; height: 768
+    visible: false
 
     Sheet {
         x: 438; width: 490
@@ -17,7 +19,7 @@ Clip {
         PayGroup { x: 8; y: 52; width: 474; symbolWidth: 92; codes: [10]; payouts: root.payouts }
         Label { x: 22; y: 52; width: 166; height: 100; wrap: true; size: 18; color: "#3d1e0a"; align: Text.AlignRight; text: "Stands for any symbol but the bonus" }
         Label { x: 304; y: 52; width: 166; height: 100; wrap: true; size: 18; color: "#3d1e0a"; text: "Three or more pay by themselves" }
-        Picture { x: 26; y: 228; width: 102; height: 110; source: "devezarazAzive/symbols/sharp11" }
+        Picture { x: 26; y: 228; width: 102; height: 110; source: "devezarazAzive/symbols/symbol11" }
         Label {
             x: 142; y: 224; width: 328; height: 120
             wrap: true; size: 18; color: "#3d1e0a"

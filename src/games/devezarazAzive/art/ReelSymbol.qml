@@ -11,6 +11,7 @@ Clip {
     Clip {
         id: symbol
 
+        readonly property int blur: frame === 2 ? 10 : 0
         readonly property bool winning: frame >= 3
         // One swell and rock every 48 frames.
         readonly property real phase: winning ? (frame - 3) * Math.PI / 24 : 0
@@ -31,7 +32,9 @@ Clip {
         }
         Picture {
             anchors.centerIn: parent
-            source: "devezarazAzive/symbols/" + (symbol.frame === 2 ? "blurred" : "sharp") + Math.max(root.frame - 1, 1)
+            height: implicitHeight + 2 * symbol.blur
+            smear: symbol.blur
+            source: "devezarazAzive/symbols/symbol" + Math.max(root.frame - 1, 1)
             scale: 1 + 0.12 * symbol.swell
             rotation: 5 * Math.sin(symbol.phase)
         }

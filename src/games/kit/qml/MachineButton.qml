@@ -1,5 +1,6 @@
 import QtQuick
 import Kavomark
+import Kavomark.Kit
 
 // The lit, domed push button of a machine. It goes dark while it is not enabled.
 Clip {
@@ -21,12 +22,14 @@ Clip {
     radius: 14
     solid: true
 
-    MachinePlate { anchors.fill: parent; radius: root.radius; rim: 3; rimColor: root.bezel; color: root.light }
-    Picture {
-        x: 3; y: 3; width: root.width - 6; height: root.height - 6
+    Plate { anchors.fill: parent; radius: root.radius; color: Qt.darker(root.bezel, 1.25); glossy: true }
+    Plate {
+        anchors { fill: parent; margins: 3 }
         radius: root.radius - 3
-        source: "kit/machine/dome"
-        opacity: root.pressed || !root.enabled ? 0.3 : 1
+        color: root.light
+        borderColor: Qt.darker(root.light, 2.4)
+        borderWidth: 1
+        glossy: true
     }
     Icon {
         anchors.centerIn: parent

@@ -13,12 +13,12 @@ Clip {
         anchors.fill: parent
         Picture { anchors.centerIn: parent; source: "videoPoker/heldFrame" }
     }
-    MachinePlate {
+    Plate {
         objectName: "label"
         anchors.centerIn: parent
         width: 174; height: 62
         radius: 31
-        color: "#c4105f"; rimColor: "white"; rim: 4
+        color: "#c4105f"; borderColor: "white"; borderWidth: 4
         Title { anchors.fill: parent; size: 40; spacing: 3; align: Text.AlignHCenter; text: "HELD" }
     }
 }

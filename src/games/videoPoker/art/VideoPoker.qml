@@ -20,7 +20,7 @@ Clip {
 
     MachineButton { objectName: "muteBtn"; x: 36; y: 964; width: 96; height: 96; radius: 48; totalFrames: 2; icon: frame === 1 ? "sound" : "mute"; iconSize: 44; color: "#6a35d0" }
     MachineButton { objectName: "decreaseCreditValBtn"; x: 240; y: 964; width: 96; height: 96; radius: 20; icon: "minus"; iconSize: 44; color: "#1c62e0" }
-    MachinePlate {
+    Plate {
         id: credit
 
         // The code fills it; frame k shows the k-th.
@@ -30,7 +30,7 @@ Clip {
         x: 346; y: 964; width: 270; height: 96
         radius: 18
         totalFrames: 6
-        color: "#05011a"; rimColor: "#3df0ff"
+        color: "#05011a"; borderColor: "#3df0ff"; borderWidth: 3
         Label { y: 8; width: 270; height: 32; size: 26; spacing: 2; align: Text.AlignHCenter; color: "#9df6ff"; text: "1 CREDIT =" }
         Label { y: 38; width: 270; height: 52; size: 44; bold: true; align: Text.AlignHCenter; text: "$" + credit.values[credit.frame - 1] }
     }
