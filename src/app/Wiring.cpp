@@ -1,0 +1,26 @@
+#include "app/Wiring.h"
+
+#include "app/BuildSettings.h"
+#include "desktop/SimulatedSocialNetwork.h"
+#include "platform/Platform.h"
+
+namespace {
+
+SectionMakers sectionMakers()
+{
+    SectionMakers makers;
+    return makers;
+}
+
+} // namespace
+
+AppSetup desktopSetup(const QString& serverAddress, const QString& serverName)
+{
+    AppSetup setup;
+    setup.settings.serverAddress = serverAddress;
+    setup.settings.sessionScope = serverName + ' ' + Platform::current().dataFolder();
+    setup.settings.socialAppId = KAVOMARK_SOCIAL_APP_ID;
+    setup.sections = sectionMakers();
+    setup.socialNetwork = std::make_shared<desktop::SimulatedSocialNetwork>(serverAddress);
+    return setup;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/SocialNetwork.h"
+
+namespace desktop {
+
+/// Stands in for the social network: its profiles live on the local server.
+class SimulatedSocialNetwork : public QObject, public SocialNetwork {
+public:
+    explicit SimulatedSocialNetwork(QString serverAddress);
+
+    void start(const QString& appId) override;
+    void logIn(const QStringList& permissions, Owner owner, std::function<void(const Login&)> done) override;
+    QString keyHash() const override { return "simulated"; }
+
+private:
+    QString m_address;
+};
+
+} // namespace desktop

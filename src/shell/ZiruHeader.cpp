@@ -1,0 +1,92 @@
+#include "shell/ZiruHeader.h"
+
+#include "Utils/Amounts.h"
+#include "Utils/Buttons.h"
+#include "Utils/DynamicText.h"
+#include "Utils/Log.h"
+#include "Utils/Sounds.h"
+#include "platform/TextField.h"
+#include "shell/Phrases.h"
+#include "shell/ZiruFacebook.h"
+#include "shell/ZiruMain.h"
+#include "shell/session/Session.h"
+#include "shell/ui/HeaderMenu.h"
+
+ZiruHeader::ZiruHeader(Clip& mainScreen, QObject* owner)
+    : View("shell/HeaderMC", mainScreen, owner)
+{
+    Utils::debug("Header Added");
+    ZiruMain& main = getMain();
+    onButton(
+        child("HeaderBtn"), this, [&main] { main.enableMainScreen(); }, "BackSound");
+    child("chipBtn").onClick(this, [this] { showNextPurse(); });
+    onButton(child("LogoutBtn"), this, [&main] { main.session().onLogout(); });
+    onButton(child("SoundsBtn"), this, [this] { toggleSounds(); });
+    onButton(child("Sounds2Btn"), this, [this] { toggleSounds(); });
+    showSoundSetting();
+
+    Utils::debug("Initializing Header");
+    Clip& picture = child("Profile.containerMC");
+    ZiruFacebook::loadAvatar(picture, main.getUser().photo);
+    new HeaderMenu(child("Profile"), picture, child("PlayerMenuBox"), this);
+    new HeaderMenu(child("Settings"), child("FriendBtn"), child("InfoBox"), this);
+    initializeI18N(this, [this] { fillTexts(); });
+}
+
+void ZiruHeader::fillTexts()
+{
+    const std::array<const char*, 3> labels[] = {
+        {"leaderBoardBtn", "app-main-leaderboard", "Leader board"},
+        {"PendingWagersBtn", "app-main-menu-pending", "Pending Wagers"},
+        {"AccountHistoryBtn", "app-main-menu-history", "Account History"},
+        {"DailyFiguresBtn", "app-main-menu-figures", "Daily Figures"},
+        {"LogoutBtn", "app-main-menu-logout", "Logout"},
+        {"InvitePlayersBtn", "app-main-menu-invite", "Invite"},
+        {"NotificationsBtn", "app-main-menu-notifications", "Notifications"},
+        {"Notifications2Btn", "app-main-menu-notifications-new", "New Notifications"},
+        {"SoundsBtn", "app-main-menu-sounds-on", "Sounds ON"},
+        {"Sounds2Btn", "app-main-menu-sounds-off", "Sounds OFF"},
+        {"AppNotificationsBtn", "app-main-menu-pushes-on", "Push Notifications ON"},
+        {"AppNotifications2Btn", "app-main-menu-pushes-off", "Push Notifications OFF"},
+        {"RateUsBtn", "app-main-menu-rate", "Rate us"},
+    };
+    for (const auto& [button, key, fallback] : labels)
+        txt(child(button).text("txtText"), key, fallback);
+    redraw();
+}
+
+void ZiruHeader::setChipsMode(Purse mode)
+{
+    m_chipsMode = mode;
+    const double balance = getMain().getChips(mode);
+    Utils::setDynamicText(text("chipsTxt"), mode == Purse::Tokens ? formatNumbers(balance) + ' ' +
+                                                                        t("app-label-tokens", "Tokens")
+                                                                  : formatChips(balance));
+    // The art has a frame, with its colour, for each purse.
+    child("chipBtn").gotoAndStop(int(mode));
+}
+
+void ZiruHeader::showNextPurse()
+{
+    const UserInfo& user = getMain().getUser();
+    Purse next = m_chipsMode == Purse::Tokens ? Purse::Chips : Purse(int(m_chipsMode) + 1);
+    if (next == Purse::Room && !user.casino)
+        next = Purse::Tokens;
+    if (next == Purse::Tokens && !(user.pitboss && user.pitboss->manager))
+        next = Purse::Chips;
+    setChipsMode(next);
+}
+
+void ZiruHeader::toggleSounds()
+{
+    Sounds& sounds = getMain().sounds();
+    sounds.setSoundSettings(!sounds.soundsEnabled());
+    showSoundSetting();
+}
+
+void ZiruHeader::showSoundSetting()
+{
+    const bool on = getMain().sounds().soundsEnabled();
+    child("SoundsBtn").setVisible(on);
+    child("Sounds2Btn").setVisible(!on);
+}

@@ -1,0 +1,3 @@
+import Kavomark.Widgets
+
+Avatar {}
