@@ -54,24 +54,26 @@ private:
     QProcess m_process;
 };
 
-const Measurement startUp({"start.ratio", "start.ms", "memory.extra.mib", "idle.frames"}, []() -> std::vector<double> {
-    using namespace std::chrono_literals;
-    const QTemporaryDir folder;
-    const QStringList arguments{"--data", folder.path()};
+const Measurement startUp({"start.ratio", "start.ms", "memory.extra.mib", "idle.frames"},
+                          []() -> std::vector<double> {
+                              using namespace std::chrono_literals;
+                              const QTemporaryDir folder;
+                              const QStringList arguments{"--data", folder.path()};
 
-    // In turns, so that both meet the same load.
-    std::vector<double> times;
-    const double ratio = medianOf(15, [&] {
-        times.push_back(Watched("kavomark", arguments).startTime);
-        return times.back() / Watched("kavomark-bare", {}).startTime;
-    });
+                              // In turns, so that both meet the same load.
+                              std::vector<double> times;
+                              const double ratio = medianOf(15, [&] {
+                                  times.push_back(Watched("kavomark", arguments).startTime);
+                                  return times.back() / Watched("kavomark-bare", {}).startTime;
+                              });
 
-    Watched bare("kavomark-bare", {});
-    Watched app("kavomark", arguments);
-    app.framesDuring(2s);
-    const int idleFrames = app.framesDuring(5s);
-    return {ratio, percentile(times, 0.5), app.residentMebibytes() - bare.residentMebibytes(), double(idleFrames)};
-});
+                              Watched bare("kavomark-bare", {});
+                              Watched app("kavomark", arguments);
+                              app.framesDuring(2s);
+                              const int idleFrames = app.framesDuring(5s);
+                              return {ratio, percentile(times, 0.5),
+                                      app.residentMebibytes() - bare.residentMebibytes(), double(idleFrames)};
+                          });
 
 } // namespace
 } // namespace bench

@@ -3,88 +3,20 @@
 #include "platform/Http.h"
 #include "platform/ImageNode.h"
 #include "platform/Platform.h"
+#include "platform/Rendering.h"
 #include "platform/Stage.h"
 
 #include <QCache>
-#include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 
 constexpr qsizetype MEBIBYTE = 1 << 20;
 constexpr int LONGEST_SIDE = 4096;
 
-QSvgRenderer& drawing(const QString& source)
-{
-    static QCache<QString, QSvgRenderer> drawings(256);
-    if (!drawings.contains(source))
-        drawings.insert(source, new QSvgRenderer(":/art/" + source + ".svg"));
-    return *drawings.object(source);
-}
-
-QCache<QString, QImage>& renderings()
-{
-    static QCache<QString, QImage> images(64 * MEBIBYTE);
-    return images;
-}
-
 QCache<QString, QImage>& downloads()
 {
     static QCache<QString, QImage> images(16 * MEBIBYTE);
     return images;
-}
-
-void turnGrey(QImage& image)
-{
-    auto* pixel = reinterpret_cast<QRgb*>(image.bits());
-    for (const QRgb* end = pixel + image.width() * image.height(); pixel != end; ++pixel) {
-        const int luma = int(0.212671 * qRed(*pixel) + 0.71516 * qGreen(*pixel) + 0.072169 * qBlue(*pixel));
-        *pixel = qRgba(luma, luma, luma, qAlpha(*pixel));
-    }
-}
-
-// Each pixel becomes the mean of those up to `reach` rows above and below it.
-QImage smeared(const QImage& image, int reach)
-{
-    QImage result(image.size(), image.format());
-    std::vector<int> sums(image.bytesPerLine());
-    const auto count = [&](int row, int sign) {
-        if (row >= 0 && row < image.height())
-            std::transform(sums.begin(), sums.end(), image.constScanLine(row), sums.begin(),
-                           [sign](int sum, uchar value) { return sum + sign * value; });
-    };
-    for (int row = -reach; row < image.height(); ++row) {
-        count(row + reach, 1);
-        count(row - reach - 1, -1);
-        if (row >= 0)
-            std::ranges::transform(sums, result.scanLine(row),
-                                   [reach](int sum) { return sum / (2 * reach + 1); });
-    }
-    return result;
-}
-
-bool isOpaque(const QImage& image)
-{
-    const auto* pixel = reinterpret_cast<const QRgb*>(image.constBits());
-    for (const QRgb* end = pixel + image.width() * image.height(); pixel != end; ++pixel) {
-        if (*pixel < 0xFF000000)
-            return false;
-    }
-    return true;
-}
-
-void roundCorners(QPainter& painter, QSize size, qreal radius)
-{
-    QImage mask(size, QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    QPainter maskPainter(&mask);
-    maskPainter.setRenderHint(QPainter::Antialiasing);
-    maskPainter.setPen(Qt::NoPen);
-    maskPainter.setBrush(Qt::black);
-    maskPainter.drawRoundedRect(mask.rect(), radius, radius);
-    maskPainter.end();
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    painter.drawImage(0, 0, mask);
 }
 
 } // namespace
@@ -102,7 +34,7 @@ void Picture::setSource(const QString& source)
     if (std::exchange(m_source, source) == source)
         return;
     if (!source.isEmpty()) {
-        const QSize size = drawing(source).defaultSize();
+        const QSizeF size = Rendering::naturalSize(source);
         setImplicitSize(size.width(), size.height());
     }
     polish();
@@ -179,65 +111,20 @@ void Picture::updatePolish()
     if (pixels.isEmpty() || (m_source.isEmpty() && m_original.isNull())) {
         m_shown = {};
     } else {
-        const QString key = QString("%1 %2 %3x%4 %5 %6 %7 %8 %9")
-                                .arg(m_source)
-                                .arg(m_original.cacheKey())
-                                .arg(pixels.width())
-                                .arg(pixels.height())
-                                .arg(m_tint.isValid() ? m_tint.rgba() : 0)
-                                .arg(radius())
-                                .arg(shownGrey())
-                                .arg(m_crop)
-                                .arg(m_smear);
-        if (const QImage* known = renderings().object(key)) {
-            m_shown = *known;
-        } else {
-            m_shown = render(pixels);
-            renderings().insert(key, new QImage(m_shown), m_shown.sizeInBytes());
-        }
+        m_shown = Rendering{.source = m_source,
+                            .original = m_original,
+                            .pixels = pixels,
+                            .tint = m_tint,
+                            .radius = radius() * pixels.width() / width(),
+                            .smear = qRound(m_smear * pixels.height() / height()),
+                            .grey = shownGrey(),
+                            .crop = m_crop}
+                      .start();
     }
     update();
 }
 
-QImage Picture::render(QSize pixels) const
-{
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-
-    const int reach = qRound(m_smear * pixels.height() / height());
-    QRectF area = image.rect().adjusted(0, reach, 0, -reach);
-    if (m_crop) {
-        const QSizeF natural = loaded() ? m_original.size() : drawing(m_source).defaultSize();
-        area.setSize(natural.scaled(pixels, Qt::KeepAspectRatioByExpanding));
-        area.moveCenter(QRectF(image.rect()).center());
-    }
-    if (loaded()) {
-        const QSize size = area.size().toSize();
-        painter.drawImage(area, m_original.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    } else {
-        drawing(m_source).render(&painter, area);
-    }
-
-    if (m_tint.isValid()) {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        painter.fillRect(image.rect(), m_tint);
-    }
-    if (radius() > 0)
-        roundCorners(painter, pixels, radius() * pixels.width() / width());
-    painter.end();
-
-    if (reach > 0)
-        image = smeared(image, reach);
-    if (shownGrey())
-        turnGrey(image);
-    // Neither renderer draws what lies behind an opaque picture.
-    if (isOpaque(image))
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    return image;
-}
-
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    return imageNode(*this, old, m_shown);
+    return imageNode(*this, old, m_shown.valid() ? m_shown.get() : QImage());
 }

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <future>
+
 /// An SVG of the art, or a picture from the network, stretched over the item and as sharp as the window.
 class Picture : public Clip {
     Q_OBJECT
@@ -43,12 +45,10 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
-    QImage render(QSize pixels) const;
-
     QString m_source;
     QString m_address;
     QImage m_original;
-    QImage m_shown;
+    std::shared_future<QImage> m_shown;
     QColor m_tint;
     qreal m_smear = 0;
     bool m_crop = false;
