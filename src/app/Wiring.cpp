@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/BuildSettings.h"
+#include "casino/Casino.h"
 #include "desktop/SimulatedSocialNetwork.h"
 #include "platform/Platform.h"
 
@@ -9,6 +10,7 @@ namespace {
 SectionMakers sectionMakers()
 {
     SectionMakers makers;
+    makers.casino = [](const QStringList& gameUrls) { return ZiruContainer::make<casino::Casino>(gameUrls); };
     return makers;
 }
 

@@ -87,7 +87,7 @@ Card& CardLayer::dealCardTo(PlayingCard face, QPointF place, Millis offset, bool
                            QLineF(origin(AT_MOUTH), place).length();
     fly(card, IN_SHOE, AT_MOUTH, toMouth).delay(offset).onStart(&card, [&card] { card.raise(); });
     fly(card, AT_MOUTH, QTransform::fromTranslate(place.x(), place.y()), TO_PLACE)
-        .delay(offset + toMouth + 0.01ms)
+        .delay(offset + toMouth)
         .then(&card, arrive);
     m_sounds.playFlipSound(offset + toMouth + 350ms);
     return card;

@@ -1,5 +1,6 @@
 #include "games/roulette/AmericanRoulette.h"
 
+#include "games/kit/SoundSwitch.h"
 #include "games/roulette/BetLayout.h"
 #include "games/roulette/History.h"
 #include "games/roulette/NeighboursSelector.h"
@@ -37,7 +38,7 @@ AmericanRoulette::AmericanRoulette(Clip& root)
                            [this](const QStringList& places) { placeCoins(places); });
     wireChips();
     wireButtons();
-    showChoice();
+    lightChips();
     setTexts();
     m_payoutsPopup.showAtOnce();
 }
@@ -59,11 +60,11 @@ void AmericanRoulette::wireChips()
     for (size_t i = 0; i < GameSettingsDO::COIN_VALUES.size(); ++i) {
         Clip& chip = child(chipName(i));
         chip.setHandCursor(true);
-        on(&chip, &Clip::hoveredChanged, this, [this] { showChoice(); });
+        on(&chip, &Clip::hoveredChanged, this, [this] { lightChips(); });
         chip.onClick(this, [this, i] {
             sounds().playBetSound();
             settings().selectedCoinValue = GameSettingsDO::COIN_VALUES[i];
-            showChoice();
+            lightChips();
         });
     }
 }
@@ -79,23 +80,18 @@ void AmericanRoulette::wireButtons()
     });
     onButton("payoutsBtn", this, [this] { m_payoutsPopup.show(); });
 
-    child("muteBtn").setHandCursor(true);
-    child("muteBtn").onClick(this, [this] {
-        settings().soundsOn = !settings().soundsOn;
-        showChoice();
-        m_wheel.adjustSpinSoundVolume();
-        sounds().playClickSound();
-    });
+    Clip& mute = child("muteBtn");
+    kit::wireSoundSwitch(mute, settings().soundsOn, [this] { sounds().playClickSound(); });
+    on(&mute, &Clip::frameChanged, this, [this] { m_wheel.adjustSpinSoundVolume(); });
 }
 
-void AmericanRoulette::showChoice()
+void AmericanRoulette::lightChips()
 {
     for (size_t i = 0; i < GameSettingsDO::COIN_VALUES.size(); ++i) {
         Clip& chip = child(chipName(i));
         chip.gotoAndStop(
             chip.hovered() || GameSettingsDO::COIN_VALUES[i] == settings().selectedCoinValue ? 2 : 1);
     }
-    child("muteBtn").gotoAndStop(settings().soundsOn ? 1 : 2);
 }
 
 void AmericanRoulette::onInfoEvent(double money)

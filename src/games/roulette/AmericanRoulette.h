@@ -25,7 +25,7 @@ public:
 private:
     void wireChips();
     void wireButtons();
-    void showChoice();
+    void lightChips();
 
     void startNextGame();
     bool placeCoins(const QStringList& placeNames);
