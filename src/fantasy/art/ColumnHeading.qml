@@ -1,0 +1,8 @@
+import QtQuick
+import Kavomark
+import Kavomark.Widgets
+
+Caption {
+    height: 40
+    align: Text.AlignHCenter
+}
