@@ -3,6 +3,7 @@
 #include "app/BuildSettings.h"
 #include "casino/Casino.h"
 #include "desktop/SimulatedSocialNetwork.h"
+#include "fantasy/FantasySports.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -11,6 +12,7 @@ SectionMakers sectionMakers()
 {
     SectionMakers makers;
     makers.casino = [](const QStringList& gameUrls) { return ZiruContainer::make<casino::Casino>(gameUrls); };
+    makers.fantasy = [] { return ZiruContainer::make<fantasy::FantasySports>(); };
     return makers;
 }
 

@@ -40,8 +40,8 @@ FantasyTeam::FantasyTeam(const Json& list)
 
 const FantasyTeamPlayer* FantasyTeam::getPlayer(const QString& guid) const
 {
-    const auto found =
-        std::ranges::find_if(fantasyPlayers, [&](const auto& player) { return player && player->guid == guid; });
+    const auto found = std::ranges::find_if(
+        fantasyPlayers, [&](const auto& player) { return player && player->guid == guid; });
     return found == fantasyPlayers.end() ? nullptr : &**found;
 }
 
@@ -49,7 +49,8 @@ bool FantasyTeam::accept(const FantasyPlayer& player, const Slots& lineup)
 {
     for (int slot = 0; slot < std::ssize(lineup); ++slot) {
         if (lineup[slot].position == player.position && !fantasyPlayers.at(slot)) {
-            fantasyPlayers[slot] = {slot, player.guid, player.name, player.position, player.FPPG, player.salary};
+            fantasyPlayers[slot] = {slot,        player.guid,  player.name, player.position,
+                                    player.FPPG, player.salary};
             return true;
         }
     }

@@ -8,14 +8,10 @@ namespace {
 bool precedes(const FantasyPlayer& one, const FantasyPlayer& other, Column column)
 {
     switch (column) {
-    case Column::Name:
-        return one.name < other.name;
-    case Column::FPPG:
-        return one.FPPG < other.FPPG;
-    case Column::OPRK:
-        return one.OPRK < other.OPRK;
-    case Column::Salary:
-        return one.salary < other.salary;
+    case Column::Name: return one.name < other.name;
+    case Column::FPPG: return one.FPPG < other.FPPG;
+    case Column::OPRK: return one.OPRK < other.OPRK;
+    case Column::Salary: return one.salary < other.salary;
     }
     return false;
 }

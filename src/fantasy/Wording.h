@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <initializer_list>
+
+class Clip;
+
+namespace fantasy {
+
+/// The phrase that labels a text field or a button.
+struct Wording {
+    enum Case { AsIs, Upper };
+
+    const char* child;
+    const char* key;
+    const char* fallback;
+    Case letterCase = AsIs;
+    /// What stands around the phrase, which is "%1".
+    const char* pattern = "%1";
+};
+
+void applyWording(const Clip& parent, std::initializer_list<Wording> wordings);
+
+/// Shows a text that may be in any script.
+void showText(const Clip& parent, const QString& field, const QString& text);
+
+/// Shows or hides several children at once.
+void showChildren(const Clip& parent, std::initializer_list<const char*> names, bool visible);
+
+} // namespace fantasy
