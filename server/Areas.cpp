@@ -5,6 +5,7 @@
 #include "server/core/Schema.h"
 #include "server/fantasy/Fantasy.h"
 #include "server/files/Files.h"
+#include "server/social/Social.h"
 #include "server/sports/Sports.h"
 #include "server/wagers/Book.h"
 
@@ -16,6 +17,8 @@ void addAreas(Registry& registry)
     addCoreSchema(registry);
     addFiles(registry);
     addAccounts(registry);
+    addNotificationList(registry);
+    addInvitations(registry);
     addWagerBook(registry);
     addSports(registry);
     addCasino(registry);

@@ -30,6 +30,7 @@ struct Options {
     /// Called on the thread that the service runs on.
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     bool cheapPasswordHashing = false; ///< For tests only.
+    bool dailyBonus = true; ///< Tests of other things go without, so that balances stay as they expect.
 };
 
 /// The whole server without sockets. Each instance stays on the thread that made it.

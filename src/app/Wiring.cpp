@@ -2,6 +2,7 @@
 
 #include "app/BuildSettings.h"
 #include "casino/Casino.h"
+#include "desktop/SimulatedInterstitials.h"
 #include "desktop/SimulatedSocialNetwork.h"
 #include "fantasy/FantasySports.h"
 #include "platform/Platform.h"
@@ -16,15 +17,33 @@ SectionMakers sectionMakers()
     return makers;
 }
 
+Settings buildSettings(const QString& serverAddress, const QString& serverName)
+{
+    Settings settings{.serverAddress = serverAddress,
+                      .sessionScope = serverName + ' ' + Platform::current().dataFolder(),
+                      .socialAppId = KAVOMARK_SOCIAL_APP_ID,
+                      .canvasAddress = KAVOMARK_CANVAS_ADDRESS,
+                      .storePublicKey = KAVOMARK_STORE_PUBLIC_KEY,
+                      .offerWallCodes = {{"game_chips", KAVOMARK_OFFER_CODE_GAME},
+                                         {"tournament_chips", KAVOMARK_OFFER_CODE_TOURNAMENT},
+                                         {"tokens_chips", KAVOMARK_OFFER_CODE_TOKENS}},
+                      .ios = {KAVOMARK_IOS_SETTINGS},
+                      .android = {KAVOMARK_ANDROID_SETTINGS}};
+    for (PlatformSettings* platform : {&settings.ios, &settings.android}) {
+        if (platform->rateUsLink.isEmpty())
+            platform->rateUsLink = serverAddress + "/sim/store/listing";
+    }
+    return settings;
+}
+
 } // namespace
 
 AppSetup desktopSetup(const QString& serverAddress, const QString& serverName)
 {
     AppSetup setup;
-    setup.settings.serverAddress = serverAddress;
-    setup.settings.sessionScope = serverName + ' ' + Platform::current().dataFolder();
-    setup.settings.socialAppId = KAVOMARK_SOCIAL_APP_ID;
+    setup.settings = buildSettings(serverAddress, serverName);
     setup.sections = sectionMakers();
     setup.socialNetwork = std::make_shared<desktop::SimulatedSocialNetwork>(serverAddress);
+    setup.interstitials = std::make_shared<desktop::SimulatedInterstitials>();
     return setup;
 }

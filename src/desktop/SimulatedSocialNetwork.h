@@ -11,6 +11,9 @@ public:
 
     void start(const QString& appId) override;
     void logIn(const QStringList& permissions, Owner owner, std::function<void(const Login&)> done) override;
+    void showGameRequest(const QString& title, const QString& message, Owner owner,
+                         AnswerCallback done) override;
+    void shareLink(const QString& address, Owner owner, AnswerCallback done) override;
     QString keyHash() const override { return "simulated"; }
 
 private:

@@ -7,9 +7,11 @@
 #include "Utils/Sounds.h"
 #include "platform/TextField.h"
 #include "shell/Phrases.h"
+#include "shell/ShellServices.h"
 #include "shell/ZiruFacebook.h"
 #include "shell/ZiruMain.h"
 #include "shell/session/Session.h"
+#include "shell/social/Sharing.h"
 #include "shell/ui/HeaderMenu.h"
 
 ZiruHeader::ZiruHeader(Clip& mainScreen, QObject* owner)
@@ -24,6 +26,7 @@ ZiruHeader::ZiruHeader(Clip& mainScreen, QObject* owner)
     onButton(child("SoundsBtn"), this, [this] { toggleSounds(); });
     onButton(child("Sounds2Btn"), this, [this] { toggleSounds(); });
     showSoundSetting();
+    wireServices();
 
     Utils::debug("Initializing Header");
     Clip& picture = child("Profile.containerMC");
@@ -31,6 +34,35 @@ ZiruHeader::ZiruHeader(Clip& mainScreen, QObject* owner)
     new HeaderMenu(child("Profile"), picture, child("PlayerMenuBox"), this);
     new HeaderMenu(child("Settings"), child("FriendBtn"), child("InfoBox"), this);
     initializeI18N(this, [this] { fillTexts(); });
+}
+
+void ZiruHeader::wireServices()
+{
+    ShellServices& services = getMain().services();
+    onButton(child("InvitePlayersBtn"), this, [] { getMain().clickInvites(); });
+    onButton(child("RateUsBtn"), this, rateUs);
+
+    on(&services.notifications, &ZiruNotifications::NotificationsRetrieved, this,
+       [this] { updateNotifications(); });
+}
+
+void ZiruHeader::resetNotifications()
+{
+    getMain().getNotifications().HideNotifications();
+    getMain().getNotifications().getNotifications();
+}
+
+void ZiruHeader::updateNotifications()
+{
+    showUnread(getMain().getNotifications().getNotificationsUnreadLength());
+}
+
+void ZiruHeader::showUnread(int count)
+{
+    child("FriendBtn.Notifications").setVisible(count > 0);
+    text("NotNumber").setText(QString::number(count));
+    child("NotificationsBtn").setVisible(count == 0);
+    child("Notifications2Btn").setVisible(count > 0);
 }
 
 void ZiruHeader::fillTexts()

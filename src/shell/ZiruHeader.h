@@ -14,7 +14,14 @@ public:
     /// Shows the same purse again, after its balance has changed.
     void redraw() { setChipsMode(m_chipsMode); }
 
+    /// Closes the notification list and reloads it.
+    void resetNotifications();
+
 private:
+    void wireServices();
+    void updateNotifications();
+    void showUnread(int count);
+    void showPushSetting();
     void fillTexts();
     void showNextPurse();
     void toggleSounds();

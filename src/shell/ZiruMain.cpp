@@ -11,12 +11,14 @@
 #include "shell/AppSetup.h"
 #include "shell/LeagueCache.h"
 #include "shell/Phrases.h"
+#include "shell/ShellServices.h"
 #include "shell/ZiruFacebook.h"
 #include "shell/ZiruHeader.h"
 #include "shell/sections/MainMenu.h"
 #include "shell/sections/Navigation.h"
 #include "shell/session/Account.h"
 #include "shell/session/Session.h"
+#include "shell/social/Sharing.h"
 #include "shell/ui/Keypad.h"
 #include "shell/ui/Overlays.h"
 #include "shell/ui/Viewport.h"
@@ -61,6 +63,7 @@ struct ZiruMain::Parts {
     ZiruFacebook facebook;
     Account account{root->child("MainMC")};
     Session session{setup.settings.sessionScope, *setup.socialNetwork};
+    ShellServices services{setup};
     MainMenu menu{*root, phrases};
     Navigation navigation{root->child("MainMC"), setup.sections};
     Handle phraseRequest;
@@ -89,6 +92,7 @@ ZiruMain::ZiruMain(AppSetup setup)
     Utils::debugWarn("Begin Initialization");
     showLoadingScreen(t("app-message-begin-init", "Begin Initialization"));
     loadLocaleData();
+    services().interstitials.initInterstitialAds();
     m_parts->setup.socialNetwork->start(m_parts->setup.settings.socialAppId);
     session().refreshToken();
 }
@@ -303,6 +307,38 @@ void ZiruMain::pitbossPlayerLobbyScreen()
         pitboss->takeMeIntoRoom(roomId);
 }
 
+void ZiruMain::onWagerPosted()
+{
+    services().interstitials.onWagerPosted();
+}
+
+void ZiruMain::doShareWager(const QString& id, const QString& kind, const QString& type)
+{
+    const QString result = type == "wager" ? "status" : "mstatus";
+    doShareLink((kind == "wager_bet" ? type : result) + '/' + id);
+}
+
+void ZiruMain::doShareHorses(const QString& id)
+{
+    doShareLink("hstatus/" + id);
+}
+
+void ZiruMain::clickInvites(const QString& kind, const QString& title, const QString& message, Owner owner,
+                            std::function<void(const QStringList&)> onInvited)
+{
+    services().invitations.clickInvites({kind, std::move(owner), std::move(onInvited)}, title, message);
+}
+
+void ZiruMain::emailInvites(const QString& kind)
+{
+    services().invitations.showCustomInvitePopup({kind});
+}
+
+ZiruNotifications& ZiruMain::getNotifications() const
+{
+    return services().notifications;
+}
+
 Account& ZiruMain::account() const
 {
     return m_parts->account;
@@ -331,6 +367,11 @@ Overlays& ZiruMain::overlays() const
 Phrases& ZiruMain::phrases() const
 {
     return m_parts->phrases;
+}
+
+ShellServices& ZiruMain::services() const
+{
+    return m_parts->services;
 }
 
 Session& ZiruMain::session() const

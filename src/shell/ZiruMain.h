@@ -16,7 +16,9 @@ class Session;
 class Sounds;
 class ZiruFacebook;
 class ZiruHeader;
+class ZiruNotifications;
 struct AppSetup;
+struct ShellServices;
 
 /// The app's main object, and the front through which screens reach the shell. The work is done by
 /// collaborators that own their own state. Game modules never see it.
@@ -99,6 +101,22 @@ public:
     void pitbossTakeOutToLoginScreen(bool reload = true);
     void pitbossPlayerLobbyScreen();
 
+    // Services
+
+    /// To be called after an accepted wager, bet or contest entry: may show an interstitial.
+    void onWagerPosted();
+    /// Shares `type`/`id` for the kind "wager_bet", and the wager's result for any other.
+    void doShareWager(const QString& id, const QString& kind, const QString& type);
+    void doShareHorses(const QString& id);
+    /// Invites through the social network if the user is on it, else by e-mail. `onInvited` gets the
+    /// network's ids of those invited, while its owner lives.
+    void clickInvites(const QString& kind = {}, const QString& title = {}, const QString& message = {},
+                      Owner owner = {}, std::function<void(const QStringList&)> onInvited = {});
+    void emailInvites(const QString& kind = {});
+    ZiruNotifications& getNotifications() const;
+    /// The app has been opened, or brought to the front, by a link or by a tap on a push message.
+    void onInvokeHandler(const QStringList& arguments);
+
     // Collaborators
 
     Account& account() const;
@@ -107,6 +125,7 @@ public:
     Navigation& navigation() const;
     Overlays& overlays() const;
     Phrases& phrases() const;
+    ShellServices& services() const;
     Session& session() const;
     Sounds& sounds() const;
 

@@ -15,9 +15,14 @@ QString emailOf(const QString& name)
 
 } // namespace
 
+AppDriver::AppDriver()
+    : AppDriver(Options())
+{
+}
+
 AppDriver::AppDriver(Options options)
     : m_options(std::move(options))
-    , m_server({dataFolder(), [this] { return clock().currentTime().toUTC(); }, true})
+    , m_server({dataFolder(), [this] { return clock().currentTime().toUTC(); }, true, m_options.dailyBonus})
     , m_peer([this](const Heard& request) { return forward(request); })
 {
     if (m_options.beforeStart)
@@ -30,6 +35,8 @@ AppDriver::~AppDriver() = default;
 void AppDriver::start()
 {
     AppSetup setup = desktopSetup(m_peer.address(), "local");
+    if (!m_options.interstitials)
+        setup.interstitials = nullptr;
     if (m_options.adjustSetup)
         m_options.adjustSetup(setup);
     m_main = std::make_unique<ZiruMain>(std::move(setup));

@@ -14,10 +14,14 @@ public:
         /// Runs before the app starts: for scripting the first replies or the device.
         std::function<void(AppDriver&)> beforeStart;
         std::function<void(AppSetup&)> adjustSetup;
+        /// Both cover the screen unasked, and the bonus changes the balance.
+        bool dailyBonus = false;
+        bool interstitials = false;
     };
     static constexpr const char* PASSWORD = "correct horse";
 
-    explicit AppDriver(Options options = {});
+    AppDriver();
+    explicit AppDriver(Options options);
     ~AppDriver() override;
 
     ZiruMain& main() const { return *m_main; }

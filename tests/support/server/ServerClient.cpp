@@ -42,7 +42,7 @@ ServerClient::ServerClient()
 
 void ServerClient::restart()
 {
-    m_service.emplace(Options{m_folder.path(), [this] { return toUtc(m_now); }, true});
+    m_service.emplace(Options{m_folder.path(), [this] { return toUtc(m_now); }, true, false});
 }
 
 QJsonObject ServerClient::get(const QString& path, const QVariantMap& fields)

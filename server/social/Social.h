@@ -1,0 +1,11 @@
+#pragma once
+
+namespace server {
+
+class Registry;
+
+/// What a user hears from others and of others: each is an area of its own.
+void addNotificationList(Registry& registry);
+void addInvitations(Registry& registry);
+
+} // namespace server

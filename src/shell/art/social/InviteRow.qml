@@ -1,0 +1,8 @@
+import Kavomark
+
+// Holds four InviteItems.
+Clip {
+    property int index
+
+    height: 130
+}

@@ -1,0 +1,22 @@
+#include "shell/ui/UserDialog.h"
+
+#include "Utils/Buttons.h"
+#include "shell/Phrases.h"
+#include "shell/ZiruMain.h"
+
+UserDialog::UserDialog(const QString& art, QObject* owner, const QString& closeButton)
+    : View(art, getMain().root(), owner)
+{
+    if (!closeButton.isEmpty())
+        onButton(child(closeButton), this, [this] { close(); });
+    on(&getMain(), &ZiruMain::userGone, this, [this] { close(); });
+    getMain().showDialog(clip());
+}
+
+void UserDialog::showTexts(std::vector<Text> texts)
+{
+    initializeI18N(this, [this, texts = std::move(texts)] {
+        for (const auto& [field, key, fallback] : texts)
+            txtU(text(field), key, fallback);
+    });
+}
