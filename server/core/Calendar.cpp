@@ -27,4 +27,14 @@ QString displayTime(Instant instant)
     return QLocale::c().toString(toEastern(instant), "MMM d h:mm AP 'ET'");
 }
 
+Instant dayStart(Instant instant, int offset)
+{
+    return toInstant(toEastern(instant).date().addDays(offset).startOfDay(eastern()));
+}
+
+Instant weekStart(Instant instant, int offset)
+{
+    return dayStart(instant, 7 * offset + 1 - toEastern(instant).date().dayOfWeek());
+}
+
 } // namespace server

@@ -13,6 +13,12 @@ Id roomOf(Call& call)
     return 0;
 }
 
+Account reportAccount(Call& call)
+{
+    const Id room = roomOf(call);
+    return {call.user().id, room ? Purse::Room : Purse::Chips, room};
+}
+
 Account fundingAccount(Call& call, const Stake& /*stake*/)
 {
     const Id user = call.user().id;

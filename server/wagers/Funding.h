@@ -15,6 +15,10 @@ Mode modeOf(const Call& call);
 /// The room named by `room_id`, or 0 if there is none. Refuses a room that the user has no business in.
 Id roomOf(Call& call);
 
+/// The account that a panel reports on: the user's game chips, or with `room_id` his purse in that room. With
+/// `id` as well, the room's owner, and nobody else, may name one of his players.
+Account reportAccount(Call& call);
+
 enum class Play { Straight, Parlay, Teaser, Horses, Casino };
 
 /// What a user is about to do.
