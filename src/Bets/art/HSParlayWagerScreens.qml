@@ -1,0 +1,3 @@
+ParlayWagerScreen {
+    school: true
+}

@@ -1,0 +1,3 @@
+StraightWagerScreens {
+    school: true
+}

@@ -1,0 +1,3 @@
+TeaserWagerScreen {
+    school: true
+}

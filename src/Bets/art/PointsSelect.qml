@@ -1,0 +1,5 @@
+import Kavomark.Widgets
+
+Select {
+    maxItems: 8
+}

@@ -1,0 +1,9 @@
+import Kavomark
+
+Clip {
+    property alias school: lines.school
+
+    PlaceBets { id: lines }
+    RiskScreen { objectName: "TeaserRiskScreen" }
+    ConfirmBets {}
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Kavomark
+
+// A tile of a menu with six places, counted from 0 along the rows.
+Tile {
+    id: root
+
+    property int slot
+    property alias text: heading.text
+
+    x: Theme.margin + slot % 3 * (width + 17)
+    y: 140 + Math.floor(slot / 3) * (height + 16)
+    width: 428
+    height: 294
+    picture { x: (width - picture.width) / 2; y: description.text ? 6 : 14; height: description.text ? 168 : 210 }
+
+    Column {
+        x: 16
+        y: description.text ? 172 : 228
+        opacity: root.shownGrey ? 0.7 : 1
+
+        Title { id: heading; objectName: "txtText"; width: 396; height: 40; align: Text.AlignHCenter; size: text.includes("\n") ? 19 : 32; fit: true; wrap: true }
+        Label {
+            id: description
+            objectName: "txtDescriptionText"
+            width: 396
+            height: 72
+            size: Theme.small
+            color: "#d5def2"
+            align: Text.AlignHCenter
+            verticalAlign: Text.AlignTop
+            wrap: true
+            fit: true
+        }
+    }
+}

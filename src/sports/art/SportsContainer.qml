@@ -1,0 +1,7 @@
+import Kavomark
+
+Clip {
+    objectName: "SportsContainer"
+
+    AllSports {}
+}
