@@ -83,4 +83,5 @@ Clip {
         SportTile { objectName: "HSGirlsSoccerBtn"; slot: 7; height: 295; emblem: "Soccer" }
     }
     Clip { objectName: "BetContainer" }
+    Clip { objectName: "AllHorses" }
 }
