@@ -15,6 +15,13 @@ void markPicked(Clip& clip, const BoardRow& row)
     clip.gotoAndStop(row.pickCount() > 0 ? 2 : 1);
 }
 
+// "Mar 10" above "10:06 AM ET".
+QString withBreakBeforeTime(QString dateTime)
+{
+    static const QRegularExpression blankBeforeTime(R"( (?=\d+:\d\d))");
+    return dateTime.replace(blankBeforeTime, "\n");
+}
+
 // True when a price has changed.
 bool takePrices(ZiruLine& line, const ZiruLine& newer)
 {
@@ -138,7 +145,7 @@ void LinesBoard::fillRow(Clip& clip, BoardRow& row) const
         break;
     case BoardRow::Kind::Game:
         clip.setObjectName("Game" + row.line.eventID);
-        clip.text("DateTime").setText(row.line.dateTime);
+        clip.text("DateTime").setText(withBreakBeforeTime(row.line.dateTime));
         Utils::setDynamicText(clip.text("HomeTeam"), row.line.homeLabel);
         Utils::setDynamicText(clip.text("AwayTeam"), row.line.awayLabel);
         if (clip.find("DrawTeam"))

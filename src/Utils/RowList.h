@@ -37,6 +37,8 @@ public:
     void refresh();
 
     int count() const { return int(m_tops.size()) - 1; }
+    /// Where the row begins within the content. count() gives the end of the last.
+    qreal topOf(int index) const { return m_tops.at(index); }
     /// Null while the row is out of view.
     Clip* row(int index) const;
     /// For a change that should not interrupt the user, as refresh() would while he types in a row.

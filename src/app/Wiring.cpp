@@ -6,6 +6,7 @@
 #include "desktop/SimulatedSocialNetwork.h"
 #include "fantasy/FantasySports.h"
 #include "platform/Platform.h"
+#include "sports/Sports.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ SectionMakers sectionMakers()
     SectionMakers makers;
     makers.casino = [](const QStringList& gameUrls) { return ZiruContainer::make<casino::Casino>(gameUrls); };
     makers.fantasy = [] { return ZiruContainer::make<fantasy::FantasySports>(); };
+    makers.sports = [](SectionMode mode) { return ZiruContainer::make<sports::Sports>(mode); };
     return makers;
 }
 

@@ -3,8 +3,6 @@ import Kavomark
 import Kavomark.Widgets
 
 BetPage {
-    id: root
-
     objectName: "ConfirmBets"
     cancel: true
 

@@ -13,8 +13,8 @@ ListRow {
     totalFrames: 2
     borderColor: frame === 2 ? Theme.gold : "transparent"
 
-    Label { objectName: "DateTime"; x: 8; width: 184; height: root.height; size: Theme.small; color: Theme.muted; align: Text.AlignHCenter; fit: true }
-    Rectangle { x: 197; y: 12; width: 1; height: root.height - 24; color: Theme.line }
+    Label { objectName: "DateTime"; x: 8; width: 132; height: root.height; size: Theme.small; color: Theme.muted; align: Text.AlignHCenter; wrap: true; fit: true }
+    Rectangle { x: 146; y: 12; width: 1; height: root.height - 24; color: Theme.line }
     TeamName { objectName: "HomeTeam"; side: 0 }
     TeamName { objectName: "AwayTeam"; side: 1 }
 }

@@ -2,4 +2,5 @@ import Kavomark.Widgets
 
 Select {
     maxItems: 8
+    bold: true
 }

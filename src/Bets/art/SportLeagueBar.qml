@@ -11,7 +11,7 @@ Box {
     color: Theme.raised
 
     Rectangle { x: 12; y: 11; width: 4; height: 22; radius: 2; color: Theme.gold }
-    Title { objectName: "GameName"; x: 26; width: 466; height: 44; size: Theme.large; fit: true }
+    Title { objectName: "GameName"; x: 26; width: 440; height: 44; size: Theme.large; fit: true }
     Caption { objectName: "Spread"; x: Columns.spread.x; width: Columns.spread.width; height: 44; align: Text.AlignHCenter; color: Theme.text }
     Caption { objectName: "MoneyLine"; x: Columns.money.x; width: Columns.money.width; height: 44; align: Text.AlignHCenter; color: Theme.text }
     Caption { objectName: "TotalPoints"; x: Columns.total.x; width: Columns.total.width; height: 44; align: Text.AlignHCenter; color: Theme.text }

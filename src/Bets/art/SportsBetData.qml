@@ -5,12 +5,12 @@ import Kavomark.Widgets
 ListRow {
     id: root
 
-    height: 96
+    height: 104
 
-    Icon { x: 20; y: 30; size: 36; name: "ticket"; tint: Theme.gold }
-    Caption { objectName: "SportText"; x: 76; y: 14; width: 600; height: 28 }
-    Label { objectName: "Headline"; x: 76; y: 44; width: 600; height: 36; size: Theme.large; bold: true; fit: true }
-    Rectangle { x: 692; y: 14; width: 1; height: 68; color: Theme.line }
+    Icon { x: 20; y: 34; size: 36; name: "ticket"; tint: Theme.gold }
+    Caption { objectName: "SportText"; x: 76; y: 18; width: 600; height: 28 }
+    Label { objectName: "Headline"; x: 76; y: 48; width: 600; height: 36; size: Theme.large; bold: true; fit: true }
+    Rectangle { x: 692; y: 14; width: 1; height: 76; color: Theme.line }
     Column {
         x: 716
         anchors.verticalCenter: parent.verticalCenter

@@ -9,9 +9,9 @@ Label {
     property int side
     readonly property real hue: Array.from(text).reduce((sum, letter) => (sum * 31 + letter.charCodeAt(0)) % 359, 0) / 359
 
-    x: 250
+    x: 202
     y: Columns.lineY(side)
-    width: 244
+    width: 266
     height: 44
     bold: true
     fit: true

@@ -7,6 +7,7 @@ SimpleSelect {
     id: root
 
     property alias textSize: caption.size
+    property alias bold: caption.bold
 
     implicitWidth: 240
     implicitHeight: Theme.control

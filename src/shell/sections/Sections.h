@@ -18,6 +18,16 @@ protected:
     using ZiruContainer::ZiruContainer;
 };
 
+/// Opened by a sports section, inside itself.
+class HorsesSection : public ZiruContainer {
+public:
+    virtual void takeMeToTracks(const QString& origin) = 0;
+    virtual void takeMeToResults(const QString& origin) = 0;
+
+protected:
+    using ZiruContainer::ZiruContainer;
+};
+
 class BetAFriendSection : public ZiruContainer {
 public:
     enum class Role { Opponent, Team, Ref };
@@ -62,6 +72,7 @@ public:
 /// Each makes its section with ZiruContainer::make().
 struct SectionMakers {
     std::function<SportsSection*(SectionMode)> sports;
+    std::function<HorsesSection*(ZiruContainer& parent, Clip& holder)> horses;
     std::function<BetAFriendSection*()> betAFriend;
     std::function<FantasySection*()> fantasy;
     std::function<CasinoSection*(const QStringList& gameUrls)> casino;

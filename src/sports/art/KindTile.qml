@@ -7,19 +7,21 @@ Tile {
 
     property int slot
     property alias text: heading.text
+    readonly property int headingLines: text.includes("\n") ? 2 : 1
 
     x: Theme.margin + slot % 3 * (width + 17)
     y: 140 + Math.floor(slot / 3) * (height + 16)
     width: 428
     height: 294
-    picture { x: (width - picture.width) / 2; y: description.text ? 6 : 14; height: description.text ? 168 : 210 }
+    picture { x: (width - picture.width) / 2; y: description.text ? 6 : 14; height: captions.y - y }
 
     Column {
+        id: captions
         x: 16
-        y: description.text ? 172 : 228
+        y: !description.text ? 228 : root.headingLines > 1 ? 148 : 172
         opacity: root.shownGrey ? 0.7 : 1
 
-        Title { id: heading; objectName: "txtText"; width: 396; height: 40; align: Text.AlignHCenter; size: text.includes("\n") ? 19 : 32; fit: true; wrap: true }
+        Title { id: heading; objectName: "txtText"; width: 396; height: 40 * root.headingLines; align: Text.AlignHCenter; fit: true }
         Label {
             id: description
             objectName: "txtDescriptionText"
