@@ -46,16 +46,17 @@ void fillPageTexts(const Clip& page, const QString& title)
 void populateBetList(const Clip& page, Owner owner, const BetList& bets)
 {
     auto& list = page.child<RowList>("BetData");
-    list.setRows(std::move(owner), qsizetype(bets.size()), "Bets/SportsBetData", [bets](Clip& row, int index) {
-        const ZiruLineBet& bet = bets[index];
-        const BetTexts texts = describe(bet, index + 1, periodName(bet.Period));
-        Utils::setDynamicText(row.text("Headline"), texts.Headline);
-        Utils::setDynamicText(row.text("SportText"), texts.SportText);
-        Utils::setDynamicText(row.text("TeamText"), texts.TeamText);
-        Utils::setDynamicText(row.text("BetText"), texts.BetText);
-        row.text("RiskText").setText(texts.RiskText);
-        row.text("RiskText").setVisible(bet.BetType == BetKind::Straight);
-    });
+    list.setRows(std::move(owner), qsizetype(bets.size()), "Bets/SportsBetData",
+                 [bets](Clip& row, int index) {
+                     const ZiruLineBet& bet = bets[index];
+                     const BetTexts texts = describe(bet, index + 1, periodName(bet.Period));
+                     Utils::setDynamicText(row.text("Headline"), texts.Headline);
+                     Utils::setDynamicText(row.text("SportText"), texts.SportText);
+                     Utils::setDynamicText(row.text("TeamText"), texts.TeamText);
+                     Utils::setDynamicText(row.text("BetText"), texts.BetText);
+                     row.text("RiskText").setText(texts.RiskText);
+                     row.text("RiskText").setVisible(bet.BetType == BetKind::Straight);
+                 });
     list.goTop();
 }
 
@@ -103,12 +104,9 @@ void ConfirmPage::showAccepted(const QString& type, const QString& id)
         txtU(box.text("ContinueBtn.txtText"), "app-button-continue", "Continue");
         txtU(box.text("ShareButton.txtText"), "app-button-share", "Share");
     });
-    const auto proceed = [this] {
-        emit leave();
-        //POSTED
-    };
+    const auto proceed = [this] { emit leave(); };
     onButton(box.child("ContinueBtn"), this, proceed, "CoinSound");
-    onButton(box.child("ShareButton"), this, [type, id] { /*SHARE*/ });
+    onButton(box.child("ShareButton"), this, [type, id] {});
 }
 
 void ConfirmPage::showNotEnoughChips()

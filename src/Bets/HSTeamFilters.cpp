@@ -104,15 +104,20 @@ void HSTeamFilters::populateHSStateMenus()
 
 void HSTeamFilters::loadLeagues()
 {
-    const Params fields{{"sport", m_sportId}, {"type", m_highSchool ? "high school" : "amateur"}, {"into", getMain().locale()}};
-    Call(this, CasinoRemoteService::PROVIDER2_LEAGUES, fields).loading("Loading...").send([this](const Reply& reply) {
-        m_leagues = LeagueInfo::listFrom(reply["leagues"], "value");
-        QList<SelectItem> states = FullListStates::get();
-        states.removeIf([this](const SelectItem& state) {
-            return std::ranges::find(m_leagues, state.value.toString(), &LeagueInfo::state) == m_leagues.end();
+    const Params fields{{"sport", m_sportId},
+                        {"type", m_highSchool ? "high school" : "amateur"},
+                        {"into", getMain().locale()}};
+    Call(this, CasinoRemoteService::PROVIDER2_LEAGUES, fields)
+        .loading("Loading...")
+        .send([this](const Reply& reply) {
+            m_leagues = LeagueInfo::listFrom(reply["leagues"], "value");
+            QList<SelectItem> states = FullListStates::get();
+            states.removeIf([this](const SelectItem& state) {
+                return std::ranges::find(m_leagues, state.value.toString(), &LeagueInfo::state) ==
+                       m_leagues.end();
+            });
+            fillAndPreselect(State, states);
         });
-        fillAndPreselect(State, states);
-    });
 }
 
 void HSTeamFilters::loadTeams()
@@ -121,7 +126,8 @@ void HSTeamFilters::loadTeams()
     Call(this, CasinoRemoteService::PROVIDER2_TEAMS, {{"league", chosen(League)}})
         .latest(m_teamsRequest)
         .onFailure([this] { fill(Team, {}); })
-        .send([this](const Reply& reply) { fillAndPreselect(Team, itemsFrom(reply["teams"], "name", "id")); });
+        .send(
+            [this](const Reply& reply) { fillAndPreselect(Team, itemsFrom(reply["teams"], "name", "id")); });
 }
 
 void HSTeamFilters::fill(Level level, QList<SelectItem> items)

@@ -10,8 +10,8 @@ struct SelectItem;
 
 namespace sports {
 
-/// The panel that narrows a school sport down to a state, a league and perhaps a team. It remembers the user's
-/// choice for each sport and kind, and offers it again on its first lists.
+/// The panel that narrows a school sport down to a state, a league and perhaps a team. It remembers the
+/// user's choice for each sport and kind, and offers it again on its first lists.
 class HSTeamFilters : public QObject {
     Q_OBJECT
 

@@ -21,7 +21,8 @@ class LinesBoard : public QObject {
 public:
     struct Painter {
         std::function<QString(const BoardRow&)> art;
-        /// The record stays where it is for as long as the clip lives, so listeners that the clip owns may keep it.
+        /// The record stays where it is for as long as the clip lives, so listeners that the clip owns may
+        /// keep it.
         std::function<void(Clip&, BoardRow&)> fill;
         bool leagueBars = true;
     };

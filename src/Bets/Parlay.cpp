@@ -81,7 +81,8 @@ std::optional<std::pair<QString, QString>> Parlay::objection(qsizetype legs) con
         return std::nullopt;
     const QString title = legs < FEWEST_LEGS ? t("app-message-not-enough-events", "Not Enough Events")
                                              : t("app-message-too-many-events", "Too Many Events");
-    return {{title + '!', t("app-message-events-parlay", "A Parlay must consist of between 2 and 15 events!")}};
+    return {
+        {title + '!', t("app-message-events-parlay", "A Parlay must consist of between 2 and 15 events!")}};
 }
 
 double Parlay::winFor(double risk) const

@@ -34,7 +34,8 @@ void HSParlay::init()
     initializeI18N(this, [this] {
         const QString leagues = typeHS ? t("app-sports-high-school-leagues", "High School Leagues")
                                        : t("app-sports-amateur-leagues", "Amateur Leagues");
-        text("LeagueNameText").setText(getSportNameFromID(handler().GetLeaguesList().first().SportID) + ' ' + leagues);
+        text("LeagueNameText")
+            .setText(getSportNameFromID(handler().GetLeaguesList().first().SportID) + ' ' + leagues);
     });
     on(&board(), &LinesBoard::heightChanged, this, [this](qreal height) { updateScroller(height); });
     updateScroller(0);

@@ -7,8 +7,8 @@
 
 namespace sports {
 
-/// A bet screen with the school filter in front of its list. Its handler starts with a sport and no league, so
-/// nothing is requested until the filter is submitted.
+/// A bet screen with the school filter in front of its list. Its handler starts with a sport and no league,
+/// so nothing is requested until the filter is submitted.
 template <typename Twin>
 class SchoolScreen : public Twin {
 protected:
@@ -24,7 +24,10 @@ protected:
         Twin::init();
         filterz = &this->addSchoolFilter(typeHS);
     }
-    bool mayRequestLines() const override { return Twin::mayRequestLines() && filterz->getDetailedSelected(); }
+    bool mayRequestLines() const override
+    {
+        return Twin::mayRequestLines() && filterz->getDetailedSelected();
+    }
 
     const bool typeHS;
     HSTeamFilters* filterz = nullptr;

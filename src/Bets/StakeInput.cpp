@@ -8,7 +8,8 @@ namespace sports {
 
 void attachStake(InputField& field, const QObject* owner, std::function<void(double)> onChange)
 {
-    on(&field, &InputField::focusIn, owner, [&field] { field.setText(stripCommas(field.text()).remove('$')); });
+    on(&field, &InputField::focusIn, owner,
+       [&field] { field.setText(stripCommas(field.text()).remove('$')); });
     on(&field, &InputField::edited, owner,
        [&field, onChange = std::move(onChange)] { onChange(typedAmount(field.text())); });
     getMain().attachKeypad(field, owner, [&field] { showStake(field, typedAmount(field.text())); });

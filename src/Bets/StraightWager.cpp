@@ -26,7 +26,8 @@ void StraightWager::InitScreens()
 {
     ZiruSportsContainer::InitScreens();
     const Clip& page = addConfirmPage().clip();
-    onButtons(page, "ContinueBtn", this, [this] { sendBets(); }, "CoinSound");
+    onButtons(
+        page, "ContinueBtn", this, [this] { sendBets(); }, "CoinSound");
     onButtons(page, "CancelBtn", this, [this] { cancelBets(); });
     onButtons(page, "AddBetBtn", this, [this] {
         for (ChosenBet& chosen : BetsArray)
@@ -45,12 +46,13 @@ bool StraightWager::buyBetsAvailable(const QString& sportId) const
 LinesBoard::Painter StraightWager::painter()
 {
     return {.art = [](const BoardRow& row) { return row.hasDraw() ? "Bets/SWBetDataDr" : "Bets/SWBetData"; },
-            .fill = [this](Clip& clip, BoardRow& row) {
-                for (const Pick pick : ALL_PICKS) {
-                    if (pick != MLDraw || row.hasDraw())
-                        fillCell(clip, row, pick);
-                }
-            }};
+            .fill =
+                [this](Clip& clip, BoardRow& row) {
+                    for (const Pick pick : ALL_PICKS) {
+                        if (pick != MLDraw || row.hasDraw())
+                            fillCell(clip, row, pick);
+                    }
+                }};
 }
 
 void StraightWager::fillCell(Clip& clip, BoardRow& row, Pick pick)
@@ -71,7 +73,8 @@ void StraightWager::fillCell(Clip& clip, BoardRow& row, Pick pick)
 void StraightWager::offerPoints(Clip& clip, BoardRow& row, Pick pick)
 {
     TextField& price = clip.text(nameOf(pick));
-    const QVariantMap place{{"objectName", nameOf(pick) + "Select"}, {"width", price.width()}, {"height", price.height()}};
+    const QVariantMap place{
+        {"objectName", nameOf(pick) + "Select"}, {"width", price.width()}, {"height", price.height()}};
     auto& select = price.add<SimpleSelect>("Bets/PointsSelect", place);
     QList<SelectItem> items;
     for (const Offer step : boughtPoints(pick, row.line.offer(pick)))
@@ -109,8 +112,7 @@ int StraightWager::pickCount() const
 
 void StraightWager::PlaceBet()
 {
-    // What an earlier Place Bet made of these same rows.
-    std::erase_if(BetsArray, [](const ChosenBet& chosen) { return !chosen.kept; });
+    forgetListedBets();
     for (const BoardRow& row : board().rows()) {
         for (const Pick pick : ALL_PICKS) {
             if (row.stakes[pick] == 0)
@@ -180,7 +182,8 @@ void StraightWager::sendBets()
         // The server would only refuse the same bet again; it has to be changed on the list first.
         setConfirmable(!refused);
     };
-    upload(getSelectedBets(), "wager", {.accepted = [this](const QString&) { forgetFirstBet(); }, .failed = failed});
+    upload(getSelectedBets(), "wager",
+           {.accepted = [this](const QString&) { forgetFirstBet(); }, .failed = failed});
 }
 
 // Should a later wager fail, this one must not be offered for sending again.

@@ -15,8 +15,8 @@ public:
     bool singleOnly = false;
 
 signals:
-    /// Place Bet has made and priced the bets that getSelectedBets() gives. A listener that sets `*stopped` takes
-    /// them over, and no confirmation page follows.
+    /// Place Bet has made and priced the bets that getSelectedBets() gives. A listener that sets `*stopped`
+    /// takes them over, and no confirmation page follows.
     void complete(bool* stopped);
 
 protected:

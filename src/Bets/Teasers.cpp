@@ -44,12 +44,13 @@ std::vector<Teasers::ChosenBet> Teasers::getUserPlayerBets() const
 std::optional<std::pair<QString, QString>> Teasers::objection(qsizetype legs) const
 {
     if (m_type.teaserPrice == 0 || m_type.bets < 1)
-        return {{t("app-label-error", "Error"), t("app-message-teaser-closed", "This teaser is not on offer.")}};
+        return {
+            {t("app-label-error", "Error"), t("app-message-teaser-closed", "This teaser is not on offer.")}};
     if (legs == m_type.bets)
         return std::nullopt;
     return {{t("app-message-wrong-events", "Not Enough Events") + '!',
-             t("app-message-events-teaser-requires", "This bet requires") + ' ' + QString::number(m_type.bets) + ' ' +
-                 t("app-message-events-teaser-events", "events") + '!'}};
+             t("app-message-events-teaser-requires", "This bet requires") + ' ' +
+                 QString::number(m_type.bets) + ' ' + t("app-message-events-teaser-events", "events") + '!'}};
 }
 
 } // namespace sports

@@ -38,7 +38,8 @@ void TicketScreen::InitScreens()
     });
 
     const Clip& confirm = addConfirmPage().clip();
-    onButtons(confirm, "ContinueBtn", this, [this] { sendTicket(); }, "CoinSound");
+    onButtons(
+        confirm, "ContinueBtn", this, [this] { sendTicket(); }, "CoinSound");
     onButtons(confirm, "CancelBtn", this, [this] { changeBets(); });
 }
 
@@ -49,7 +50,9 @@ LinesBoard::Painter TicketScreen::painter()
     const auto art = [this](const BoardRow& row) {
         return picksOf(row).contains(MLDraw) ? "Bets/ParlayBetBlockDr" : "Bets/ParlayBetBlock";
     };
-    return {.art = art, .fill = [this](Clip& clip, BoardRow& row) { fillGame(clip, row); }, .leagueBars = !embedded()};
+    return {.art = art,
+            .fill = [this](Clip& clip, BoardRow& row) { fillGame(clip, row); },
+            .leagueBars = !embedded()};
 }
 
 void TicketScreen::fillGame(Clip& clip, BoardRow& row)
@@ -58,7 +61,8 @@ void TicketScreen::fillGame(Clip& clip, BoardRow& row)
     QList<Clip*> holders;
     for (const Pick pick : picks)
         holders << &clip.child(nameOf(pick));
-    auto* group = new CheckBoxGroup(numberText(row.line.LeagueID), false, CheckBoxGroup::Style::Parlay, holders);
+    auto* group =
+        new CheckBoxGroup(numberText(row.line.LeagueID), false, CheckBoxGroup::Style::Parlay, holders);
     group->setEventID(row.line.eventID);
 
     const auto record = [this, group, picks, &row] {
@@ -144,7 +148,8 @@ void TicketScreen::confirmTicket()
 
 void TicketScreen::sendTicket()
 {
-    if (m_sending || objection(qsizetype(BetsArray.size())) || !getMain().checkOrAskUser() || !validateRisks({m_stake}))
+    if (m_sending || objection(qsizetype(BetsArray.size())) || !getMain().checkOrAskUser() ||
+        !validateRisks({m_stake}))
         return;
     m_sending = true;
     Call(this, CasinoRemoteService::WAGER_START_PARLAY)

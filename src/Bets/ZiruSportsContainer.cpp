@@ -16,11 +16,6 @@ namespace {
 constexpr Millis SCAN_INTERVAL = 1s;
 constexpr Millis RELOAD_INTERVAL = 60s;
 
-bool hasClosed(const ZiruLineBet& bet, const ZiruLinesHandler& source)
-{
-    return START_PERIODS.contains(bet.Period) ? bet.hasStarted(currentTime()) : !source.offers(bet.eventID, bet.Period);
-}
-
 } // namespace
 
 ZiruSportsContainer::ZiruSportsContainer(BetKind kind, const QString& art, const BetSetting& setting)
@@ -49,6 +44,16 @@ void ZiruSportsContainer::init()
         m_scanTimer = every(this, SCAN_INTERVAL, [this] { scan(); });
     }
     getLinesRefresh();
+}
+
+bool ZiruSportsContainer::ChosenBet::hasClosed() const
+{
+    const bool offered = source->offers(bet.eventID, bet.Period);
+    if (!START_PERIODS.contains(bet.Period))
+        return !offered;
+    // The lines may have moved on to another period or league since a bet was put aside.
+    const bool stillListed = !kept && source->activePeriod() == bet.Period;
+    return bet.hasStarted(currentTime()) || (stillListed && !offered);
 }
 
 // Pages and Back
@@ -148,9 +153,9 @@ void ZiruSportsContainer::HandleLines()
     PreparePeriodSelect();
     m_handler->closeStartedGames();
     if (m_board->renderedPeriod() == m_handler->activePeriod())
-        scan();
-    else
-        m_board->build(*m_handler);
+        return scan();
+    forgetListedBets();
+    m_board->build(*m_handler);
 }
 
 // No new lines are coming, so the select must go on naming the ones that are listed.
@@ -193,12 +198,14 @@ void ZiruSportsContainer::scan()
     m_handler->closeStartedGames();
     const LinesBoard::Departures gone = m_board->follow(*m_handler);
     const size_t dropped = std::erase_if(BetsArray, [&](const ChosenBet& chosen) {
-        const bool lostItsRow = chosen.bet.Period == m_board->renderedPeriod() && gone.eventIds.contains(chosen.bet.eventID);
-        return lostItsRow || hasClosed(chosen.bet, *chosen.source);
+        const bool lostItsRow =
+            chosen.bet.Period == m_board->renderedPeriod() && gone.eventIds.contains(chosen.bet.eventID);
+        return lostItsRow || chosen.hasClosed();
     });
     if (dropped > 0 || gone.anyPicked) {
-        getMain().showMessageBox(t("app-message-warning", "Warning") + '!',
-                                 t("app-mesage-events-started", "Events you have selected have already begun"));
+        getMain().showMessageBox(
+            t("app-message-warning", "Warning") + '!',
+            t("app-mesage-events-started", "Events you have selected have already begun"));
     }
     if (dropped > 0)
         onBetsDropped();
@@ -206,7 +213,8 @@ void ZiruSportsContainer::scan()
 
 HSTeamFilters& ZiruSportsContainer::addSchoolFilter(bool highSchool)
 {
-    auto* filter = new HSTeamFilters(child("HighSchoolFilterTeam"), m_handler->GetLeaguesList().first().SportID, highSchool, this);
+    auto* filter = new HSTeamFilters(child("HighSchoolFilterTeam"),
+                                     m_handler->GetLeaguesList().first().SportID, highSchool, this);
     const auto enableContinue = [this](bool enabled) {
         if (!embedded())
             setButtonsEnabled(child("PlaceBets"), "ContinueBtn", enabled);
@@ -233,6 +241,11 @@ BetList ZiruSportsContainer::getSelectedBets() const
     return bets;
 }
 
+void ZiruSportsContainer::forgetListedBets()
+{
+    std::erase_if(BetsArray, [](const ChosenBet& chosen) { return !chosen.kept; });
+}
+
 void ZiruSportsContainer::restartList()
 {
     m_pages.restartAt(0);
@@ -242,7 +255,9 @@ void ZiruSportsContainer::restartList()
 void ZiruSportsContainer::showPickCount()
 {
     const int count = pickCount();
-    text("txtPicks").setText(count > 0 ? t("app-sports-selected", "Selected") + ": " + QString::number(count) : QString());
+    text("txtPicks")
+        .setText(count > 0 ? t("app-sports-selected", "Selected") + ": " + QString::number(count)
+                           : QString());
 }
 
 bool ZiruSportsContainer::busy() const

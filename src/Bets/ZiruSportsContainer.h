@@ -59,6 +59,8 @@ protected:
         const ZiruLinesHandler* source;
         /// Put aside by PLACE ANOTHER WAGER, so that no row stands for it any more.
         bool kept = false;
+
+        bool hasClosed() const;
     };
 
     ZiruSportsContainer(BetKind kind, const QString& art, const BetSetting& setting);
@@ -83,6 +85,8 @@ protected:
     ConfirmPage& addConfirmPage();
     void GotoScreen(const QString& name);
     bool IsOnScreen(const QString& name) const { return m_pages.currentName() == name; }
+    /// Drops the chosen bets that stand for rows of the list, before those are read again or replaced.
+    void forgetListedBets();
     /// Returns to a lines list without picks.
     void restartList();
     void showPickCount();

@@ -29,7 +29,8 @@ void LeagueList::populateLeagueSelection(const QStringList& entries, bool teaser
             continue;
         }
         for (const QString& sport : KNOWN_SPORTS)
-            m_entries.push_back({.kind = Entry::Kind::SchoolSport, .sportId = sport, .highSchool = id == SPORT_HS_SPORTS});
+            m_entries.push_back(
+                {.kind = Entry::Kind::SchoolSport, .sportId = sport, .highSchool = id == SPORT_HS_SPORTS});
     }
     if (teaser) {
         for (const bool highSchool : {true, false})
@@ -54,9 +55,11 @@ void LeagueList::addTile(Clip& line, int column, int index)
 {
     const Entry entry = m_entries[index];
     const auto make = [&](const QString& name, const QString& emblem, const QString& label) -> Clip& {
-        Clip& tile = line.add("sports/LeagueSelectionBtn",
-                              {{"objectName", name}, {"column", column}, {"emblem", emblem},
-                               {"smallText", entry.kind == Entry::Kind::International}});
+        Clip& tile =
+            line.add("sports/LeagueSelectionBtn", {{"objectName", name},
+                                                   {"column", column},
+                                                   {"emblem", emblem},
+                                                   {"smallText", entry.kind == Entry::Kind::International}});
         Utils::setDynamicText(tile.text("txtText"), label);
         return tile;
     };
@@ -65,22 +68,25 @@ void LeagueList::addTile(Clip& line, int column, int index)
 
     switch (entry.kind) {
     case Entry::Kind::League: {
-        Clip& tile = make("League" + entry.league.id, emblemOf(entry.sportId, entry.league.label), entry.league.labelI18N.toUpper());
+        Clip& tile = make("League" + entry.league.id, emblemOf(entry.sportId, entry.league.label),
+                          entry.league.labelI18N.toUpper());
         makeTickable(tile, entry.sportId + ',' + entry.league.id, index);
         break;
     }
     case Entry::Kind::SchoolSport: {
         Clip& tile = make(school + entry.sportId, emblemOf(entry.sportId), schoolSportLabel(entry.sportId));
-        Utils::setDynamicText(tile.text(entry.highSchool ? "HighText" : "AmatText"), schoolTitle(entry.highSchool));
+        Utils::setDynamicText(tile.text(entry.highSchool ? "HighText" : "AmatText"),
+                              schoolTitle(entry.highSchool));
         makeTickable(tile, group + (entry.highSchool ? ",1," : ",0,") + entry.sportId, index);
         break;
     }
     case Entry::Kind::International:
-        onButton(make("International", "International", tU("app-leagues-international", "International")), this,
-                 [this, entry] { emit internationalChosen(entry.sportId); });
+        onButton(make("International", "International", tU("app-leagues-international", "International")),
+                 this, [this, entry] { emit internationalChosen(entry.sportId); });
         break;
     case Entry::Kind::SchoolTeaser: {
-        Clip& tile = make("LeagueSelectionBtn" + school + "Teasers", emblemOf(group), schoolTitle(entry.highSchool));
+        Clip& tile =
+            make("LeagueSelectionBtn" + school + "Teasers", emblemOf(group), schoolTitle(entry.highSchool));
         onButton(tile, this, [this, entry] { emit schoolTeaserChosen(entry.highSchool); });
         setButtonEnabled(tile, schoolsPermitted());
         break;

@@ -17,14 +17,18 @@ void fillBetKindTexts(const Clip& menu)
         Utils::setDynamicText(menu.child(name).text("txtDescriptionText"), description);
     };
     fill("StraightWagerBtn", titleOf(BetKind::Straight),
-         tU("app-sports-straight-spreads", "Spreads") + '\n' + tU("app-sports-straight-money", "Money Lines") + '\n' +
+         tU("app-sports-straight-spreads", "Spreads") + '\n' +
+             tU("app-sports-straight-money", "Money Lines") + '\n' +
              tU("app-sports-straight-over", "Over/Unders"));
     fill("ParlayBtn", titleOf(BetKind::Parlay),
-         tU("app-sports-parlay-description", "MULTI-TEAM WAGERS WITH MUCH LARGER PAYOUTS THAN STRAIGHT WAGERS"));
+         tU("app-sports-parlay-description",
+            "MULTI-TEAM WAGERS WITH MUCH LARGER PAYOUTS THAN STRAIGHT WAGERS"));
     fill("TeaserBtn", titleOf(BetKind::Teaser),
-         tU("app-sports-teaser-description", "MULTI-TEAM WAGER THAT ALLOWS EXTRA PPOINTS TO IMPROVE YOUR ODDS TO WIN"));
+         tU("app-sports-teaser-description",
+            "MULTI-TEAM WAGER THAT ALLOWS EXTRA PPOINTS TO IMPROVE YOUR ODDS TO WIN"));
     fill("ReversesBtn", tU("app-sports-reverses", "Reverses"),
-         tU("app-sports-reverses-description", "TWO OR MORE \"IF WAGERS\" WHERE YOUR SECTION IS COVERED BOTH WAYS"));
+         tU("app-sports-reverses-description",
+            "TWO OR MORE \"IF WAGERS\" WHERE YOUR SECTION IS COVERED BOTH WAYS"));
     fill("FuturesBtn", tU("app-sports-futures", "Futures") + " / \n" + tU("app-sports-props", "Props"),
          tU("app-sports-futures-description", "MULTIPLE TEAM WAGERS WITH THE BEST ODD IN THE BUSINESS"));
     fill("HorsesBtn", tU("app-horses-label", "Horses"), {});
@@ -36,12 +40,15 @@ QString schoolSportLabel(const QString& sportId)
     return tU("app-sports-" + name.toLower().replace(' ', '-'), name);
 }
 
-void InitHighSchoolSports(const Clip& page, const QObject* owner, const std::function<void(const QString&)>& onChosen)
+void InitHighSchoolSports(const Clip& page, const QObject* owner,
+                          const std::function<void(const QString&)>& onChosen)
 {
     for (const QString& id : KNOWN_SPORTS) {
         const QString name = "HS" + getSportNameFromID(id).remove(' ').replace("Basketball", "BBall") + "Btn";
-        Clip& tile = onButton(page.child(name), owner, [onChosen, id] { onChosen(id); }, soundOf(id));
-        initializeI18N(owner, [&tile, id] { Utils::setDynamicText(tile.text("txtText"), schoolSportLabel(id)); });
+        Clip& tile = onButton(
+            page.child(name), owner, [onChosen, id] { onChosen(id); }, soundOf(id));
+        initializeI18N(owner,
+                       [&tile, id] { Utils::setDynamicText(tile.text("txtText"), schoolSportLabel(id)); });
     }
 }
 
@@ -79,11 +86,13 @@ void showTeaserButtons(const Clip& page, const std::vector<TeaserType>& types, c
     const auto addTile = [types, owner, onChosen](Clip& line, int index, int column) {
         // The first half fills the left column.
         const TeaserType& type = types[column * ((types.size() + 1) / 2) + index];
-        Clip& tile = line.add("sports/TeaserSelectionBtn", {{"column", column}, {"emblem", emblemOf(type.sport)}});
+        Clip& tile =
+            line.add("sports/TeaserSelectionBtn", {{"column", column}, {"emblem", emblemOf(type.sport)}});
         Utils::setDynamicText(tile.text("LabelText"), type.label.toUpper());
         Utils::setDynamicText(tile.text("DescriptionText"), type.description);
-        onButton(tile, owner, [onChosen, type] { onChosen(type); },
-                 soundOf(type.sport == SPORT_FOOTBALL ? SPORT_FOOTBALL : SPORT_BASKETBALL));
+        onButton(
+            tile, owner, [onChosen, type] { onChosen(type); },
+            soundOf(type.sport == SPORT_FOOTBALL ? SPORT_FOOTBALL : SPORT_BASKETBALL));
     };
     fillTwoColumns(page.child<RowList>("Types"), owner, qsizetype(types.size()), addTile);
 }

@@ -12,7 +12,8 @@ void fillBetKindTexts(const Clip& menu);
 
 /// In the user's language and in capitals.
 QString schoolSportLabel(const QString& sportId);
-void InitHighSchoolSports(const Clip& page, const QObject* owner, const std::function<void(const QString& sportId)>& onChosen);
+void InitHighSchoolSports(const Clip& page, const QObject* owner,
+                          const std::function<void(const QString& sportId)>& onChosen);
 
 /// Null when the art has no button for that tournament.
 Clip* tournamentButton(const Clip& page, const QString& name);

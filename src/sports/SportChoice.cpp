@@ -50,7 +50,8 @@ SportChoice::SportChoice(Clip& page, const Json& config, QObject* owner)
 {
     const auto addCheck = [this](Clip& tile, const QString& id) {
         const auto onToggle = [this](bool) { setSubmitEnabled(m_page, !tickedEntries().isEmpty()); };
-        m_checks.emplace_back(id, new TileCheck(tile, id, CheckBoxGroup::Style::Sport, soundOf(id), this, onToggle));
+        m_checks.emplace_back(
+            id, new TileCheck(tile, id, CheckBoxGroup::Style::Sport, soundOf(id), this, onToggle));
     };
     const auto label = [&config](const Clip& tile, const QString& id) {
         if (const QString name = SportInfo::fromJson(config[id]).labelI18N; !name.isEmpty())
@@ -65,9 +66,13 @@ SportChoice::SportChoice(Clip& page, const Json& config, QObject* owner)
     }
     for (const SchoolTiles& school : SCHOOL_TILES) {
         addCheck(page.child(school.forParlay), school.id);
-        onButton(page.child(school.plain), this, [this, &school] { emit schoolChosen(school.highSchool); }, soundOf(school.id));
+        onButton(
+            page.child(school.plain), this, [this, &school] { emit schoolChosen(school.highSchool); },
+            soundOf(school.id));
     }
-    label(onButton(page.child("SportsSoccerBtn"), this, [this] { emit soccerChosen(); }, soundOf(SPORT_SOCCER)), SPORT_SOCCER);
+    label(onButton(
+              page.child("SportsSoccerBtn"), this, [this] { emit soccerChosen(); }, soundOf(SPORT_SOCCER)),
+          SPORT_SOCCER);
 
     wireSubmit(page, this, [this] { emit submitted(tickedEntries()); });
     initializeI18N(this, [this] { fillTexts(); });
@@ -110,13 +115,26 @@ void SportChoice::fillTexts()
         Utils::setDynamicText(m_page.child(tile).text("txtDescriptionText"), text);
     };
     const QString league = "app-league-";
-    describe("SportsFBallBtn", joined(league, {{"nfl", "NFL"}, {"ncaa", "NCAA"}, {"arena", "ARENA"}, {"cfl", "CFL"}}));
+    describe("SportsFBallBtn",
+             joined(league, {{"nfl", "NFL"}, {"ncaa", "NCAA"}, {"arena", "ARENA"}, {"cfl", "CFL"}}));
     describe("SportsBBallBtn", joined(league, {{"nba", "NBA"}, {"ncaa", "NCAA"}, {"wnba", "WNBA"}}));
-    describe("SportsMLBBtn", joined(league, {{"mlb", "MLB"}, {"25r", "2.5 RUNLINES"}, {"alt", "ALT RUNLINES"}, {"japan", "JAPAN"}}));
+    describe("SportsMLBBtn",
+             joined(league,
+                    {{"mlb", "MLB"}, {"25r", "2.5 RUNLINES"}, {"alt", "ALT RUNLINES"}, {"japan", "JAPAN"}}));
     describe("SportsHockeyBtn", joined(league, {{"nhl", "NHL"}}));
-    describe("SportsOtherBtn", joined("app-sport-", {{"autoracing", "Auto Racing"}, {"golf", "GOLF"}, {"ufc", "UFC"}, {"boxing", "BOXING"}, {"tennis", "TENNIS"}}));
-    const QString soccer = joined(league, {{"uefa", "UEFA CHAMPIONS"}, {"fifa", "FA CUP"}, {"english", "ENGLISH PREMIER"},
-                                   {"italian", "ITALIAN SERIES A"}, {"spanish", "SPANISH LA LIGA"}, {"mls", "MLS"}}, ", ");
+    describe("SportsOtherBtn", joined("app-sport-", {{"autoracing", "Auto Racing"},
+                                                     {"golf", "GOLF"},
+                                                     {"ufc", "UFC"},
+                                                     {"boxing", "BOXING"},
+                                                     {"tennis", "TENNIS"}}));
+    const QString soccer = joined(league,
+                                  {{"uefa", "UEFA CHAMPIONS"},
+                                   {"fifa", "FA CUP"},
+                                   {"english", "ENGLISH PREMIER"},
+                                   {"italian", "ITALIAN SERIES A"},
+                                   {"spanish", "SPANISH LA LIGA"},
+                                   {"mls", "MLS"}},
+                                  ", ");
     describe("SportsSoccerBtn", soccer + ", +" + tU("app-league-others", "OTHERS"));
 }
 

@@ -11,7 +11,8 @@ namespace sports {
 
 class TileCheck;
 
-/// The screen on which a straight wager or a parlay begins: sports to tick, and soccer and the schools to open.
+/// The screen on which a straight wager or a parlay begins: sports to tick, and soccer and the schools to
+/// open.
 class SportChoice : public QObject {
     Q_OBJECT
 

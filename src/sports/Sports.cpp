@@ -4,10 +4,10 @@
 #include "Utils/Buttons.h"
 #include "Utils/DynamicText.h"
 #include "platform/TextField.h"
+#include "shell/AppSetup.h"
 #include "shell/Call.h"
 #include "shell/LeagueCache.h"
 #include "shell/Phrases.h"
-#include "shell/Setup.h"
 #include "shell/ZiruMain.h"
 #include "sports/LeagueList.h"
 #include "sports/Menus.h"
@@ -47,7 +47,8 @@ void Sports::init()
 
 void Sports::create()
 {
-    BaseMC = &rootClip().add(m_mode == MODE_TOURNAMENT ? "sports/TournamentsContainer" : "sports/SportsContainer");
+    BaseMC =
+        &rootClip().add(m_mode == MODE_TOURNAMENT ? "sports/TournamentsContainer" : "sports/SportsContainer");
     InitScreens();
 }
 
@@ -55,8 +56,9 @@ void Sports::InitScreens()
 {
     SportsSection::InitScreens();
     retire(std::exchange(m_wiring, new QObject(this)));
-    for (const char* name : {"BetSelection", "SportsSelection", "LeagueListScreen", "TeaserTypeListScreen",
-                             "LeagueListScreenSoccer", "TRNLeagues", "HSSports", "BetContainer", "AllHorses"}) {
+    for (const char* name :
+         {"BetSelection", "SportsSelection", "LeagueListScreen", "TeaserTypeListScreen",
+          "LeagueListScreenSoccer", "TRNLeagues", "HSSports", "BetContainer", "AllHorses"}) {
         if (Clip* page = BaseMC->child("AllSports").find(name)) {
             screens().add(*page);
             page->setVisible(false);
@@ -112,25 +114,31 @@ void Sports::InitChoiceScreens()
     const Json& config = getMain().leagues().proLeagues();
 
     m_sportChoice = new SportChoice(screen("SportsSelection"), config, m_wiring);
-    on(m_sportChoice, &SportChoice::submitted, this, [this](const QStringList& entries) { SubmitSportSelection(entries); });
+    on(m_sportChoice, &SportChoice::submitted, this,
+       [this](const QStringList& entries) { SubmitSportSelection(entries); });
     on(m_sportChoice, &SportChoice::soccerChosen, this, [this] { openSinglePage(SPORT_SOCCER); });
-    on(m_sportChoice, &SportChoice::schoolChosen, this, [this](bool highSchool) { doHighSchools(highSchool); });
+    on(m_sportChoice, &SportChoice::schoolChosen, this,
+       [this](bool highSchool) { doHighSchools(highSchool); });
 
     m_leagueList = new LeagueList(screen("LeagueListScreen"), config, m_wiring);
     on(m_leagueList, &LeagueList::submitted, this,
        [this] { openLeagues(m_leagueList->tickedLeagues(), m_leagueList->tickedSchoolSports()); });
-    on(m_leagueList, &LeagueList::schoolTeaserChosen, this, [this](bool highSchool) { onHighAmateurTeasers(highSchool); });
+    on(m_leagueList, &LeagueList::schoolTeaserChosen, this,
+       [this](bool highSchool) { onHighAmateurTeasers(highSchool); });
     on(m_leagueList, &LeagueList::internationalChosen, this, [this](const QString& sportId) {
         m_preselectedSinglePageLeagues = m_leagueList->tickedLeagues();
         openSinglePage(sportId);
     });
 
     m_soccerList = new SoccerList(screen("LeagueListScreenSoccer"), m_wiring);
-    on(m_soccerList, &SoccerList::submitted, this,
-       [this](const QList<LeagueSelection>& leagues) { openLeagues(m_preselectedSinglePageLeagues + leagues); });
-    on(m_soccerList, &SoccerList::wantedLeagueFound, this, [this](const LeagueSelection& league) { openLeagues({league}); });
+    on(m_soccerList, &SoccerList::submitted, this, [this](const QList<LeagueSelection>& leagues) {
+        openLeagues(m_preselectedSinglePageLeagues + leagues);
+    });
+    on(m_soccerList, &SoccerList::wantedLeagueFound, this,
+       [this](const LeagueSelection& league) { openLeagues({league}); });
 
-    InitHighSchoolSports(screen("HSSports"), m_wiring, [this](const QString& sportId) { openSchoolSport(sportId); });
+    InitHighSchoolSports(screen("HSSports"), m_wiring,
+                         [this](const QString& sportId) { openSchoolSport(sportId); });
 }
 
 // Choosing
@@ -193,7 +201,8 @@ void Sports::loadTeaserList()
         .loading(t("app-message-loading-data", "Loading Data"))
         .latest(m_teaserRequest)
         .send([this](const Reply& reply) {
-            std::ranges::transform(reply["teasers"].list(), std::back_inserter(m_teaserTypes), &TeaserType::fromJson);
+            std::ranges::transform(reply["teasers"].list(), std::back_inserter(m_teaserTypes),
+                                   &TeaserType::fromJson);
             if (currentScreen() == "BetSelection")
                 showTeaserList();
         });
@@ -203,7 +212,8 @@ void Sports::showTeaserList()
 {
     std::vector<TeaserType> types = m_teaserTypes;
     if (m_trnLeagueSelection)
-        std::erase_if(types, [this](const TeaserType& type) { return type.sport != m_trnLeagueSelection->SportID; });
+        std::erase_if(types,
+                      [this](const TeaserType& type) { return type.sport != m_trnLeagueSelection->SportID; });
     showTeaserButtons(screen("TeaserTypeListScreen"), types, m_wiring, [this](const TeaserType& type) {
         m_teaserData = type;
         if (m_trnLeagueSelection)
@@ -218,7 +228,9 @@ void Sports::onHighAmateurTeasers(bool highSchool)
 {
     m_typeHS = highSchool;
     const QString& code = m_teaserData.label;
-    openSchoolSport(code.contains("FB") ? SPORT_FOOTBALL : code.contains("BK") ? SPORT_BASKETBALL_BOYS : m_schoolSport);
+    openSchoolSport(code.contains("FB")   ? SPORT_FOOTBALL
+                    : code.contains("BK") ? SPORT_BASKETBALL_BOYS
+                                          : m_schoolSport);
 }
 
 // Bet screens
@@ -238,9 +250,11 @@ void Sports::openSchoolSport(const QString& sportId)
     m_schoolSport = sportId;
     const BetSetting setting = prepareBetContainer({LeagueSelection::simple(sportId, {})}, {});
     switch (m_betType) {
-    case BetKind::Straight: return setBetController(*ZiruSportsContainer::make<HSStraightWager>(setting, m_typeHS));
+    case BetKind::Straight:
+        return setBetController(*ZiruSportsContainer::make<HSStraightWager>(setting, m_typeHS));
     case BetKind::Parlay: return setBetController(*ZiruSportsContainer::make<HSParlay>(setting, m_typeHS));
-    case BetKind::Teaser: return setBetController(*ZiruSportsContainer::make<HSTeasers>(setting, m_teaserData, m_typeHS));
+    case BetKind::Teaser:
+        return setBetController(*ZiruSportsContainer::make<HSTeasers>(setting, m_teaserData, m_typeHS));
     }
 }
 
@@ -326,7 +340,8 @@ void Sports::takeMeToSportLeague(const QString& sport, const QString& league)
     const QString sportId = getSportByName(sport);
     if (sportId == SPORT_SOCCER)
         return openSinglePage(SPORT_SOCCER, league);
-    for (const LeagueInfo& candidate : SportInfo::fromJson(getMain().leagues().proLeagues()[sportId]).leagues) {
+    for (const LeagueInfo& candidate :
+         SportInfo::fromJson(getMain().leagues().proLeagues()[sportId]).leagues) {
         if (candidate.id == league)
             return openLeagues({candidate.selection(sportId)});
     }

@@ -12,8 +12,9 @@ class SportChoice;
 class ZiruSportsContainer;
 struct BetSetting;
 
-/// The sports and tournament section: it leads from the kind of bet, through sports and leagues, to a bet screen.
-/// The friend bet's game picker and the player's view of a room are subclasses, nested in their own sections.
+/// The sports and tournament section: it leads from the kind of bet, through sports and leagues, to a bet
+/// screen. The friend bet's game picker and the player's view of a room are subclasses, nested in their own
+/// sections.
 class Sports : public SportsSection {
 public:
     explicit Sports(SectionMode mode = MODE_SPORTS);

@@ -56,7 +56,8 @@ QString soundOf(const QString& sportId)
 
 QString schoolTitle(bool highSchool)
 {
-    return highSchool ? tU("app-sports-high-school", "High School") : tU("app-sports-amateur-leagues", "Amateur Leagues");
+    return highSchool ? tU("app-sports-high-school", "High School")
+                      : tU("app-sports-amateur-leagues", "Amateur Leagues");
 }
 
 bool schoolsPermitted()
@@ -89,13 +90,15 @@ void TileCheck::setTicked(bool ticked)
     m_tile.gotoAndStop(ticked ? 2 : 1);
 }
 
-void fillTwoColumns(RowList& list, Owner owner, qsizetype count, const std::function<void(Clip&, int, int)>& addTile)
+void fillTwoColumns(RowList& list, Owner owner, qsizetype count,
+                    const std::function<void(Clip&, int, int)>& addTile)
 {
-    list.setRows(std::move(owner), (count + 1) / 2, "sports/TileLine", [count, addTile](Clip& line, int index) {
-        addTile(line, index, 0);
-        if (2 * index + 1 < count)
-            addTile(line, index, 1);
-    });
+    list.setRows(std::move(owner), (count + 1) / 2, "sports/TileLine",
+                 [count, addTile](Clip& line, int index) {
+                     addTile(line, index, 0);
+                     if (2 * index + 1 < count)
+                         addTile(line, index, 1);
+                 });
     list.goTop();
 }
 

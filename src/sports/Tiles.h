@@ -19,8 +19,8 @@ bool schoolsPermitted();
 /// A check box that a tap anywhere on its tile toggles.
 class TileCheck : public QObject {
 public:
-    TileCheck(Clip& tile, const QString& name, CheckBoxGroup::Style style, const QString& sound, QObject* owner,
-              const std::function<void(bool ticked)>& onToggle);
+    TileCheck(Clip& tile, const QString& name, CheckBoxGroup::Style style, const QString& sound,
+              QObject* owner, const std::function<void(bool ticked)>& onToggle);
 
     bool ticked() const { return m_group->checkBoxIsClicked(); }
     void setTicked(bool ticked);

@@ -14,7 +14,8 @@ Bettor::Bettor(Options options)
 
 void Bettor::openNfl(const QString& kind)
 {
-    for (const QString& button : QStringList{"SportsBtn", kind, "SportsFBallBtn", "SubmitBtn", "League101", "SubmitBtn2"})
+    for (const QString& button :
+         QStringList{"SportsBtn", kind, "SportsFBallBtn", "SubmitBtn", "League101", "SubmitBtn2"})
         tap(button);
 }
 

@@ -6,9 +6,10 @@ namespace {
 
 QJsonObject sampleGame(const std::function<void(QJsonObject& prices)>& change = {})
 {
-    QJsonObject prices{{"homeSpread", -3.5}, {"homePrice", -110},   {"awaySpread", "3.5"}, {"awayPrice", -105},
-                       {"homeMoney", -170},  {"awayMoney", 150},    {"drawMoney", 250},    {"totalPoints", 45.5},
-                       {"overPrice", -110},  {"underPrice", "105"}};
+    QJsonObject prices{{"homeSpread", -3.5}, {"homePrice", -110},   {"awaySpread", "3.5"},
+                       {"awayPrice", -105},  {"homeMoney", -170},   {"awayMoney", 150},
+                       {"drawMoney", 250},   {"totalPoints", 45.5}, {"overPrice", -110},
+                       {"underPrice", "105"}};
     if (change)
         change(prices);
     return {{"id", 9007199254740991.0},

@@ -54,7 +54,8 @@ TEST(Section, SoccerAndInternationalLists)
     ann.confirmAndExpect(9960);
     ann.tap("BetConfirmation.CloseBtn");
 
-    for (const char* button : {"StraightWagerBtn", "SportsBBallBtn", "SubmitBtn", "League203", "International", "Row1", "ContinueBTN"})
+    for (const char* button : {"StraightWagerBtn", "SportsBBallBtn", "SubmitBtn", "League203",
+                               "International", "Row1", "ContinueBTN"})
         ann.tap(button);
     EXPECT_EQ(ann.peer().last(GAMES).field("league"), "203,252");
 }

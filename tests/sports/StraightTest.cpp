@@ -2,6 +2,7 @@
 #include "Utils/Amounts.h"
 #include "Utils/RowList.h"
 #include "Utils/SimpleSlider.h"
+#include "shell/sections/Navigation.h"
 #include "sports/Bettor.h"
 #include "support/server/SportsFixtures.h"
 
@@ -58,8 +59,10 @@ TEST(Straight, FromTheMenuToAcceptedWagers)
 
     const QList<Heard> sent = ann.peer().requests(STRAIGHT);
     ASSERT_EQ(sent.size(), 2);
-    EXPECT_EQ(offerText(PSHome, {sent[0].field("spread").toDouble(), sent[0].field("psprice").toDouble()}), spread);
-    EXPECT_EQ(offerText(OUAway, {sent[1].field("total").toDouble(), sent[1].field("under").toDouble()}), under);
+    EXPECT_EQ(offerText(PSHome, {sent[0].field("spread").toDouble(), sent[0].field("psprice").toDouble()}),
+              spread);
+    EXPECT_EQ(offerText(OUAway, {sent[1].field("total").toDouble(), sent[1].field("under").toDouble()}),
+              under);
     EXPECT_EQ(sent[1].field("side") + sent[1].field("line") + sent[1].field("amount"), "AWAYOU1250");
     EXPECT_EQ(sent[1].field("league") + sent[1].field("sport") + sent[1].field("tmode"), "NFLFootball0");
     EXPECT_TRUE(sent[1].field("room_id").isNull());
@@ -265,7 +268,7 @@ TEST(Straight, SingleBetModeHandsOverTheNewestPick)
 {
     Bettor ann;
     ann.openNfl();
-    auto* screen = ann.main().findChild<StraightWager*>();
+    auto* screen = ann.main().navigation().findChild<StraightWager*>();
     ASSERT_TRUE(screen);
     screen->singleOnly = true;
     on(screen, &StraightWager::complete, screen, [](bool* stopped) { *stopped = true; });

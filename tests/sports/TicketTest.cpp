@@ -112,7 +112,8 @@ TEST(Parlay, SchoolBlocksJoinTheTicket)
 TEST(Parlay, ASchoolLegOfALaterPeriodIsCheckedAgainstItsOwnLines)
 {
     Bettor ann;
-    for (const char* button : {"SportsBtn", "ParlayBtn", "SportsFBallBtn", "SportsHighSchoolParlBtn", "SubmitBtn", "League101", "HS1", "SubmitBtn"})
+    for (const char* button : {"SportsBtn", "ParlayBtn", "SportsFBallBtn", "SportsHighSchoolParlBtn",
+                               "SubmitBtn", "League101", "HS1", "SubmitBtn"})
         ann.tap(button);
     ann.submitSchoolFilter("Block0");
     ann.tap("SelectPeriod");
@@ -146,13 +147,15 @@ TEST(Teaser, FromTheMenuToAnAcceptedTicket)
     ann.confirmAndExpect(9967);
     const Heard leg = ann.peer().last(LEG);
     EXPECT_EQ("O " + leg.field("total"), over);
-    EXPECT_EQ(leg.field("bet_type") + '|' + leg.field("bet_extra") + '|' + leg.field("over"), "Teaser|3T FB 6|160");
+    EXPECT_EQ(leg.field("bet_type") + '|' + leg.field("bet_extra") + '|' + leg.field("over"),
+              "Teaser|3T FB 6|160");
 }
 
 TEST(Teaser, WithoutAPriceIsRefused)
 {
     Bettor ann;
-    const QJsonObject type{{"sport", "1"}, {"label", "FREE"}, {"bets", 2}, {"teaserPoints", 6}, {"noTotal", true}};
+    const QJsonObject type{
+        {"sport", "1"}, {"label", "FREE"}, {"bets", 2}, {"teaserPoints", 6}, {"noTotal", true}};
     ann.peer().script("provider2/teasers", Script::reply({{"teasers", QJsonArray{type}}}));
     ann.tap("SportsBtn");
     ann.tap("TeaserBtn");
@@ -210,7 +213,8 @@ TEST(School, StraightWagerAndTheRememberedFilter)
 TEST(School, Parlay)
 {
     Bettor ann;
-    for (const char* button : {"SportsBtn", "ParlayBtn", "AmateurBBallParlBtn", "SubmitBtn", "HSBoysSoccerBtn"})
+    for (const char* button :
+         {"SportsBtn", "ParlayBtn", "AmateurBBallParlBtn", "SubmitBtn", "HSBoysSoccerBtn"})
         ann.tap(button);
     ann.submitSchoolFilter();
     ann.tap(ann.game(0) + "MLHome");
@@ -232,7 +236,8 @@ TEST(School, Teaser)
     tickGames(ann, 2);
     ann.stakeTicket("110");
     ann.confirmAndExpect(9890);
-    EXPECT_EQ(ann.peer().last(LEG).field("sport") + ann.peer().last(LEG).field("to_win"), "Boys Basketball99");
+    EXPECT_EQ(ann.peer().last(LEG).field("sport") + ann.peer().last(LEG).field("to_win"),
+              "Boys Basketball99");
 }
 
 } // namespace

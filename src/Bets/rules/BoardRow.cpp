@@ -6,7 +6,8 @@ namespace sports {
 
 int BoardRow::pickCount() const
 {
-    return int(std::ranges::count_if(ALL_PICKS, [this](Pick pick) { return stakes[pick] > 0 || ticks[pick]; }));
+    return int(
+        std::ranges::count_if(ALL_PICKS, [this](Pick pick) { return stakes[pick] > 0 || ticks[pick]; }));
 }
 
 bool BoardRow::holdsPrices() const

@@ -31,8 +31,8 @@ struct UploadEvents {
     std::function<void(bool refused)> failed;
 };
 
-/// Sends the wagers one after another behind "Uploading Bets", and charges those that are accepted to the purse
-/// in use now. In the friend-bet mode nothing is checked or charged.
+/// Sends the wagers one after another behind "Uploading Bets", and charges those that are accepted to the
+/// purse in use now. In the friend-bet mode nothing is checked or charged.
 ///
 /// The upload goes on if `owner` goes, which then hears no more of it, and ends if the user does.
 void sendDataToDB(std::vector<WagerRequest> wagers, Owner owner, UploadEvents events);

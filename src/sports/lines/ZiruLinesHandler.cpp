@@ -89,14 +89,16 @@ bool ZiruLinesHandler::offers(const QString& eventId, const QString& period) con
     return line && line->hasActivePeriod(period);
 }
 
-std::vector<ZiruLine> ZiruLinesHandler::GetLinesForLeague(const QString& sportId, const QString& leagueId) const
+std::vector<ZiruLine> ZiruLinesHandler::GetLinesForLeague(const QString& sportId,
+                                                          const QString& leagueId) const
 {
     const double leagueNumber = toNumber(leagueId);
     const double sportNumber = toNumber(sportId);
     const QString sportName = getSportNameFromID(sportId);
     std::vector<ZiruLine> lines;
     for (const ZiruLine& line : m_lines) {
-        if ((line.LeagueID == leagueNumber || line.LeagueVal == leagueId) && line.hasActivePeriod(m_activePeriod)) {
+        if ((line.LeagueID == leagueNumber || line.LeagueVal == leagueId) &&
+            line.hasActivePeriod(m_activePeriod)) {
             lines.push_back(line);
             lines.back().SportID = sportNumber;
             lines.back().SportName = sportName;

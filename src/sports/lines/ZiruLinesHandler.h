@@ -8,17 +8,20 @@
 
 namespace sports {
 
-/// The lines of some leagues for one period. It loads only when asked, and each reply replaces all that it holds.
+/// The lines of some leagues for one period. It loads only when asked, and each reply replaces all that it
+/// holds.
 class ZiruLinesHandler : public QObject {
     Q_OBJECT
 
 public:
     /// `extraFields` go with every request.
-    explicit ZiruLinesHandler(QList<LeagueSelection> leagues, QJsonObject extraFields = {}, QObject* owner = nullptr);
+    explicit ZiruLinesHandler(QList<LeagueSelection> leagues, QJsonObject extraFields = {},
+                              QObject* owner = nullptr);
 
     /// Replaces the selections. A reply for the old ones is dropped.
     void update(QList<LeagueSelection> leagues);
-    /// Needs at least one selection. `entry` asks for the room's overrides too. An earlier request is dropped.
+    /// Needs at least one selection. `entry` asks for the room's overrides too. An earlier request is
+    /// dropped.
     void RetrieveLines(const QString& roomId, const QString& period = WHOLE_GAME, bool entry = false);
 
     const QList<LeagueSelection>& GetLeaguesList() const { return m_leagues; }

@@ -136,7 +136,7 @@ void Peer::respond(QTcpSocket& socket, const Heard& request)
     } else if (script->kind == Script::Substitute) {
         send(socket, script->answer);
     } else if (script->kind == Script::Hold) {
-        m_held.append({&socket, real});
+        m_held.append({&socket, script->serverActs ? real : script->answer});
     } else {
         // Qt may ask for a GET again when nothing at all came back, so that one is cut off in mid-reply.
         if (request.method == "GET")

@@ -17,7 +17,10 @@ struct LeagueInfo {
 
     /// The configuration keys its leagues by "id", the league lists by "value".
     static std::vector<LeagueInfo> listFrom(const Json& leagues, const QString& idKey);
-    LeagueSelection selection(const QString& sportId) const { return LeagueSelection::detailed(sportId, id, label); }
+    LeagueSelection selection(const QString& sportId) const
+    {
+        return LeagueSelection::detailed(sportId, id, label);
+    }
 };
 
 /// A sport of the league configuration.

@@ -4,8 +4,9 @@ namespace sports {
 namespace {
 
 // By id.
-const QStringList SPORT_NAMES{"Unknown",  "Football", "Basketball", "Boys Basketball", "Girls Basketball", "Baseball",
-                              "Softball", "Hockey",   "Soccer",     "Boys Soccer",     "Girls Soccer",     "Other"};
+const QStringList SPORT_NAMES{"Unknown",          "Football",    "Basketball",   "Boys Basketball",
+                              "Girls Basketball", "Baseball",    "Softball",     "Hockey",
+                              "Soccer",           "Boys Soccer", "Girls Soccer", "Other"};
 
 } // namespace
 
@@ -30,7 +31,8 @@ LeagueSelection LeagueSelection::simple(const QString& sportId, const QString& l
     return detailed(sportId, leagueId, {});
 }
 
-LeagueSelection LeagueSelection::detailed(const QString& sportId, const QString& leagueId, const QString& name)
+LeagueSelection LeagueSelection::detailed(const QString& sportId, const QString& leagueId,
+                                          const QString& name)
 {
     return {.SportID = sportId, .LeagueID = leagueId, .League = name};
 }
