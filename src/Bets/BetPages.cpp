@@ -106,7 +106,7 @@ void ConfirmPage::showAccepted(const QString& type, const QString& id)
     });
     const auto proceed = [this] { emit leave(); };
     onButton(box.child("ContinueBtn"), this, proceed, "CoinSound");
-    onButton(box.child("ShareButton"), this, [type, id] {});
+    onButton(box.child("ShareButton"), this, [type, id] { getMain().doShareWager(id, "wager_bet", type); });
 }
 
 void ConfirmPage::showNotEnoughChips()

@@ -7,6 +7,8 @@
 #include "shell/Phrases.h"
 #include "sports/lines/ZiruLinesHandler.h"
 
+#include <QRegularExpression>
+
 namespace sports {
 namespace {
 
