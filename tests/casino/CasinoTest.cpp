@@ -217,6 +217,7 @@ TEST_P(RandomTaps, LeaveThePurseInAgreementWithTheReportsAndTheServer)
     const int idleTimers = clock().pendingCount();
     section().runGameByName(GetParam());
     settle();
+    shot(QString("casino-") + GetParam());
     Monkey monkey(*this, "module", 3);
     for (int tap = 0; tap < 200; ++tap) {
         monkey.act();
@@ -237,4 +238,6 @@ TEST_P(RandomTaps, LeaveThePurseInAgreementWithTheReportsAndTheServer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, RandomTaps, testing::Values("roulette", "baccarat", "blackjack"),
+                         [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Machines, RandomTaps, testing::Values("classic", "frescatos", "videopoker"),
                          [](const auto& test) { return test.param; });
