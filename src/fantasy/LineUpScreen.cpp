@@ -212,7 +212,11 @@ void LineUpScreen::send()
                 onContestStarted();
             return reply.code() == CONTEST_STARTED;
         })
-        .send([this](const Reply&) { emit finished(); });
+        .send([this, isNew](const Reply&) {
+            if (isNew)
+                getMain().onWagerPosted();
+            emit finished();
+        });
 }
 
 void LineUpScreen::onContestStarted()
