@@ -5,6 +5,7 @@
 #include "server/core/Schema.h"
 #include "server/fantasy/Fantasy.h"
 #include "server/files/Files.h"
+#include "server/rooms/Rooms.h"
 #include "server/social/Social.h"
 #include "server/sports/Sports.h"
 #include "server/wagers/Book.h"
@@ -23,6 +24,7 @@ void addAreas(Registry& registry)
     addSports(registry);
     addCasino(registry);
     addFantasy(registry);
+    addRooms(registry);
 }
 
 } // namespace server

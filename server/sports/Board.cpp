@@ -2,6 +2,8 @@
 
 #include "server/core/Calendar.h"
 #include "server/core/Registry.h"
+#include "server/rooms/Members.h"
+#include "server/rooms/Overrides.h"
 #include "server/sports/Lines.h"
 #include "server/sports/Pricing.h"
 #include "server/wagers/Funding.h"
@@ -158,7 +160,9 @@ QJsonObject openLines(Call& call, const Game& game, Id room)
 // A game that is under way stays on the board for as long as one of its periods has not begun.
 QJsonObject gameList(Call& call)
 {
-    const Id room = roomOf(call);
+    const bool forOwner = call.form.flag("entry");
+    const Id room = forOwner ? ownRoom(call).id : roomOf(call);
+    require(!forOwner || room == call.form.id("room_id"), "This is not your room", Code::Forbidden);
     const std::optional<Id> team = call.form.optionalInteger("team");
     QJsonArray games;
     QStringList periods;
@@ -176,7 +180,10 @@ QJsonObject gameList(Call& call)
         }
     }
     periods.removeDuplicates();
-    return {{"games", games}, {"periods", QJsonArray::fromStringList(periods)}};
+    QJsonObject reply{{"games", games}, {"periods", QJsonArray::fromStringList(periods)}};
+    if (forOwner)
+        reply["entries"] = overrideEntries(call, room);
+    return reply;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "server/sports/Lines.h"
 
+#include "server/rooms/Overrides.h"
+
 #include <numbers>
 
 namespace server {
@@ -93,11 +95,12 @@ Line houseLine(const Game& game, const Period& period)
     return line;
 }
 
-std::optional<Line> openLine(Context& context, const Game& game, const Period& period, Id /*room*/)
+std::optional<Line> openLine(Context& context, const Game& game, const Period& period, Id room)
 {
     if (context.now >= game.startOf(period) || game.start >= context.now + boardHorizon)
         return std::nullopt;
-    return houseLine(game, period);
+    const Line line = houseLine(game, period);
+    return room ? shadedLine(context, line, game, period, room) : line;
 }
 
 std::vector<Offer> boughtOffers(Offer offer, Sport sport, Market market, Side side)

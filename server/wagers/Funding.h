@@ -12,7 +12,7 @@ enum class Mode { Sports = 0, Tournament = 1, BetAFriend = 2 };
 
 Mode modeOf(const Call& call);
 
-/// The room named by `room_id`, or 0 if there is none. Refuses a room that the user has no business in.
+/// The room named by `room_id`, or 0 if there is none. Refuses a room that the user may not play in.
 Id roomOf(Call& call);
 
 /// The account that a panel reports on: the user's game chips, or with `room_id` his purse in that room. With
