@@ -104,7 +104,10 @@ void ConfirmPage::showAccepted(const QString& type, const QString& id)
         txtU(box.text("ContinueBtn.txtText"), "app-button-continue", "Continue");
         txtU(box.text("ShareButton.txtText"), "app-button-share", "Share");
     });
-    const auto proceed = [this] { emit leave(); };
+    const auto proceed = [this] {
+        emit leave();
+        getMain().onWagerPosted();
+    };
     onButton(box.child("ContinueBtn"), this, proceed, "CoinSound");
     onButton(box.child("ShareButton"), this, [type, id] { getMain().doShareWager(id, "wager_bet", type); });
 }
