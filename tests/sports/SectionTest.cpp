@@ -16,6 +16,7 @@ TEST(Section, LeadsThroughSportsAndLeaguesAndBack)
     EXPECT_FALSE(ann.tappable("SubmitBtn"));
     ann.tap("SportsOtherBtn");
     ann.tap("SportsMLBBtn");
+    EXPECT_TRUE(ann.sounds().contains("sports/BaseballSound"));
     ann.shot("sport-choice");
     ann.tap("SubmitBtn");
     EXPECT_FALSE(ann.shown("International"));

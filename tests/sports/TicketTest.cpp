@@ -1,4 +1,6 @@
 #include "Utils/Amounts.h"
+#include "Utils/RowList.h"
+#include "Utils/SimpleSlider.h"
 #include "platform/Numbers.h"
 #include "sports/Bettor.h"
 
@@ -48,6 +50,26 @@ TEST(Parlay, FromTheMenuToAnAcceptedTicket)
         EXPECT_EQ(leg.field("bet_type") + leg.field("risk") + ' ' + leg.field("to_win"), "Parlay1500 " + win);
     }
     EXPECT_EQ(legs.join(' '), "PSHOME OUAWAY MLAWAY");
+    ann.tap("ShareButton");
+    EXPECT_TRUE(ann.text("Address").endsWith("parlay/" + ann.peer().last(LEG).field("ticket_id")));
+}
+
+TEST(Parlay, TakesFifteenLegsAndNoMore)
+{
+    Bettor ann;
+    ann.openNfl("ParlayBtn");
+    auto& list = ann.root().child<RowList>("PlaceBets.BetData");
+    for (int row = 1; row <= 8; ++row) {
+        list.slider().goTop(list.topOf(row));
+        ann.tap(ann.game(0) + "PSHome");
+        ann.tap(ann.game(0) + "OUHome");
+    }
+    ann.proceed();
+    EXPECT_EQ(ann.text("MessageBox.Title"), "Too Many Events!");
+    ann.dismissMessage();
+    ann.tap(ann.game(0) + "OUHome");
+    ann.stakeTicket("1000");
+    ann.confirmAndExpect(9000);
 }
 
 TEST(Parlay, ALegThatFailsChargesNothingAndANewTicketFollows)
