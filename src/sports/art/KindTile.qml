@@ -13,7 +13,7 @@ Tile {
     y: 140 + Math.floor(slot / 3) * (height + 16)
     width: 428
     height: 294
-    picture { x: (width - picture.width) / 2; y: description.text ? 6 : 14; height: captions.y - y }
+    picture { x: (width - picture.width) / 2; y: description.text ? 6 : 14; height: captions.y - picture.y }
 
     Column {
         id: captions
