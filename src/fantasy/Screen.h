@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fantasy/Wording.h"
 #include "fantasy/rules/FantasyContest.h"
 #include "platform/View.h"
+#include "shell/Wording.h"
 
 class RowList;
 

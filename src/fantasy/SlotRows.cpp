@@ -1,9 +1,9 @@
 #include "fantasy/SlotRows.h"
 
 #include "Utils/Amounts.h"
-#include "fantasy/Wording.h"
 #include "fantasy/rules/Results.h"
 #include "platform/Clip.h"
+#include "shell/Wording.h"
 
 namespace fantasy {
 namespace {

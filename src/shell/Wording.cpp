@@ -1,10 +1,8 @@
-#include "fantasy/Wording.h"
+#include "shell/Wording.h"
 
 #include "Utils/DynamicText.h"
 #include "platform/TextField.h"
 #include "shell/Phrases.h"
-
-namespace fantasy {
 
 void applyWording(const Clip& parent, std::initializer_list<Wording> wordings)
 {
@@ -27,5 +25,3 @@ void showChildren(const Clip& parent, std::initializer_list<const char*> names, 
     for (const char* name : names)
         parent.child(name).setVisible(visible);
 }
-
-} // namespace fantasy

@@ -6,8 +6,6 @@
 
 class Clip;
 
-namespace fantasy {
-
 /// The phrase that labels a text field or a button.
 struct Wording {
     enum Case { AsIs, Upper };
@@ -27,5 +25,3 @@ void showText(const Clip& parent, const QString& field, const QString& text);
 
 /// Shows or hides several children at once.
 void showChildren(const Clip& parent, std::initializer_list<const char*> names, bool visible);
-
-} // namespace fantasy
