@@ -5,9 +5,11 @@
 #include "server/core/Schema.h"
 #include "server/fantasy/Fantasy.h"
 #include "server/files/Files.h"
+#include "server/panels/Panels.h"
 #include "server/rooms/Rooms.h"
 #include "server/social/Social.h"
 #include "server/sports/Sports.h"
+#include "server/store/Store.h"
 #include "server/wagers/Book.h"
 
 namespace server {
@@ -19,11 +21,16 @@ void addAreas(Registry& registry)
     addFiles(registry);
     addAccounts(registry);
     addNotificationList(registry);
+    addSubscriptions(registry);
     addInvitations(registry);
+    addStore(registry);
+    addRewards(registry);
     addWagerBook(registry);
     addSports(registry);
     addCasino(registry);
     addFantasy(registry);
+    addLeaderboards(registry);
+    addPanels(registry);
     addRooms(registry);
 }
 

@@ -27,13 +27,13 @@ QJsonObject toJson(const TokenPackage& package)
 
 QJsonObject userDetails(Call& call, const Registry& registry)
 {
-    QJsonObject reply;
+    // First, so that the purse leaves out a daily bonus granted below: the app adds that when it is
+    // collected.
+    QJsonObject reply{{"player", playerDetails(call, call.user())}};
     if (call.form.raw("list") != "player")
         reply["tokens"] = toJsonArray(tokenPackages, toJson);
     for (const DetailsPart& part : registry.detailsParts())
         part(call, reply);
-    // Last, so that the purses include whatever a part has just granted.
-    reply["player"] = playerDetails(call, call.user());
     return reply;
 }
 

@@ -1,8 +1,12 @@
 #include "app/Wiring.h"
 
+#include "Panels/Panels.h"
 #include "app/BuildSettings.h"
 #include "casino/Casino.h"
+#include "desktop/SimulatedAppStore.h"
 #include "desktop/SimulatedInterstitials.h"
+#include "desktop/SimulatedMessaging.h"
+#include "desktop/SimulatedRewards.h"
 #include "desktop/SimulatedSocialNetwork.h"
 #include "fantasy/FantasySports.h"
 #include "platform/Platform.h"
@@ -45,7 +49,13 @@ AppSetup desktopSetup(const QString& serverAddress, const QString& serverName)
     AppSetup setup;
     setup.settings = buildSettings(serverAddress, serverName);
     setup.sections = sectionMakers();
+    setup.panels = panels::makeAccountPanels();
     setup.socialNetwork = std::make_shared<desktop::SimulatedSocialNetwork>(serverAddress);
     setup.interstitials = std::make_shared<desktop::SimulatedInterstitials>();
+    setup.rewardedVideo = std::make_shared<desktop::SimulatedRewardedVideo>(serverAddress);
+    setup.offerWall = std::make_shared<desktop::SimulatedOfferWall>(serverAddress);
+    setup.appStore = std::make_shared<desktop::SimulatedAppStore>(serverAddress);
+    setup.pushMessaging = std::make_shared<desktop::SimulatedPushMessaging>();
+    setup.linkService = std::make_shared<desktop::SimulatedLinkService>();
     return setup;
 }

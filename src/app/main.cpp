@@ -1,4 +1,5 @@
 #include "app/BuildSettings.h"
+#include "app/SingleInstance.h"
 #include "app/Wiring.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
@@ -19,6 +20,8 @@ struct Arguments {
     QString dataFolder;
     /// Empty for the local server.
     QString server;
+    /// A link, or nothing.
+    QStringList invocation;
 };
 
 Arguments parseArguments()
@@ -32,13 +35,15 @@ Arguments parseArguments()
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions({data, server});
+    parser.addPositionalArgument("LINK", "A link to open, such as kavomark://casino/blackjack.", "[LINK]");
     parser.process(QCoreApplication::arguments());
 
     const QUrl address(parser.value(server));
     if (!address.isEmpty() &&
         (address.host().isEmpty() || !QStringList{"http", "https"}.contains(address.scheme())))
         throw std::runtime_error("The server's address must begin with http:// or https://");
-    return {QDir(parser.value(data)).absolutePath(), address.toString(QUrl::StripTrailingSlash)};
+    return {QDir(parser.value(data)).absolutePath(), address.toString(QUrl::StripTrailingSlash),
+            parser.positionalArguments()};
 }
 
 int run(const Arguments& arguments)
@@ -46,16 +51,30 @@ int run(const Arguments& arguments)
     if (!QDir().mkpath(arguments.dataFolder) || !QFileInfo(arguments.dataFolder).isWritable())
         throw std::runtime_error("Cannot write to the data folder " + arguments.dataFolder.toStdString());
 
+    SingleInstance instance(arguments.dataFolder);
+    if (!instance.isFirst()) {
+        if (!instance.handOver(arguments.invocation))
+            throw std::runtime_error("Another app is using this data folder, and does not answer");
+        return EXIT_SUCCESS;
+    }
+
     std::optional<server::LocalServer> localServer;
     if (arguments.server.isEmpty())
         localServer.emplace(server::Options{.dataFolder = arguments.dataFolder});
 
     const Platform platform({.dataFolder = arguments.dataFolder});
-    const ZiruMain app(localServer ? desktopSetup(localServer->address(), "local")
-                                   : desktopSetup(arguments.server, arguments.server));
+    ZiruMain app(localServer ? desktopSetup(localServer->address(), "local")
+                             : desktopSetup(arguments.server, arguments.server));
     platform.stage().setTitle("Kavomark");
     platform.stage().setIcon(QIcon(":/art/shell/emblem.svg"));
     platform.stage().show();
+
+    app.onInvokeHandler(arguments.invocation);
+    instance.onInvoked([&](const QStringList& invocation) {
+        platform.stage().raise();
+        platform.stage().requestActivate();
+        app.onInvokeHandler(invocation);
+    });
     return QGuiApplication::exec();
 }
 

@@ -6,6 +6,7 @@
 #include "Utils/Log.h"
 #include "Utils/Sounds.h"
 #include "platform/TextField.h"
+#include "shell/AccountPanels.h"
 #include "shell/Phrases.h"
 #include "shell/ShellServices.h"
 #include "shell/ZiruFacebook.h"
@@ -41,7 +42,30 @@ void ZiruHeader::wireServices()
     ShellServices& services = getMain().services();
     onButton(child("InvitePlayersBtn"), this, [] { getMain().clickInvites(); });
     onButton(child("RateUsBtn"), this, rateUs);
+    onButton(child("buyChipsBtn"), this, [&services] { services.store.showBuyChipsDialog(); });
+    onButton(child("earnChipsBtn"), this, [&services] { services.rewards.showEarnChipsDialog(); });
+    onButton(child("ButtonDeals"), this, [&services] { services.rewards.onVideoAds(); }).setVisible(true);
+    onButton(child("leaderBoardBtn"), this, [&services] { services.leaderboard.showLeaders(); });
 
+    AccountPanels& panels = *services.setup.panels;
+    onButton(child("PendingWagersBtn"), this, [&panels] { panels.loadPendingWagers(); });
+    onButton(child("AccountHistoryBtn"), this, [&panels] { panels.loadAccountHistory(); });
+    onButton(child("DailyFiguresBtn"), this, [&panels] { panels.loadDailyFigures(); });
+
+    for (const char* entry : {"AppNotificationsBtn", "AppNotifications2Btn"}) {
+        onButton(child(entry), this, [this, &services] {
+            services.push.setPushesActivated(!PushMessages::getPushesActivated());
+            showPushSetting();
+        });
+    }
+    showPushSetting();
+
+    for (const char* entry : {"NotificationsBtn", "Notifications2Btn"}) {
+        onButton(child(entry), this, [this, &services] {
+            services.notifications.ShowNotifications();
+            showUnread(0);
+        });
+    }
     on(&services.notifications, &ZiruNotifications::NotificationsRetrieved, this,
        [this] { updateNotifications(); });
 }
@@ -63,6 +87,13 @@ void ZiruHeader::showUnread(int count)
     text("NotNumber").setText(QString::number(count));
     child("NotificationsBtn").setVisible(count == 0);
     child("Notifications2Btn").setVisible(count > 0);
+}
+
+void ZiruHeader::showPushSetting()
+{
+    const bool on = PushMessages::getPushesActivated();
+    child("AppNotificationsBtn").setVisible(on);
+    child("AppNotifications2Btn").setVisible(!on);
 }
 
 void ZiruHeader::fillTexts()

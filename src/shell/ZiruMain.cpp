@@ -93,8 +93,11 @@ ZiruMain::ZiruMain(AppSetup setup)
     showLoadingScreen(t("app-message-begin-init", "Begin Initialization"));
     loadLocaleData();
     services().interstitials.initInterstitialAds();
+    services().rewards.initRewardedVideo();
+    services().push.initFirebase();
     m_parts->setup.socialNetwork->start(m_parts->setup.settings.socialAppId);
     session().refreshToken();
+    services().links.initializeDeepLinks();
 }
 
 ZiruMain::~ZiruMain()
@@ -337,6 +340,11 @@ void ZiruMain::emailInvites(const QString& kind)
 ZiruNotifications& ZiruMain::getNotifications() const
 {
     return services().notifications;
+}
+
+void ZiruMain::onInvokeHandler(const QStringList& arguments)
+{
+    services().links.onInvokeHandler(arguments);
 }
 
 Account& ZiruMain::account() const

@@ -14,6 +14,7 @@ TextField {
     property bool wrap: false
     property bool fit: false    // shrink before cutting off: for amounts and button labels
     readonly property alias truncated: drawn.truncated
+    readonly property alias lineCount: drawn.lineCount
 
     family: Theme.font
     color: Theme.text

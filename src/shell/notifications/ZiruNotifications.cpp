@@ -2,10 +2,10 @@
 
 #include "shell/Call.h"
 #include "shell/ZiruMain.h"
-#include "shell/ui/UserDialog.h"
+#include "shell/notifications/NotificationList.h"
 
 ZiruNotifications::ZiruNotifications()
-    : m_list(nullptr)
+    : m_list([this] { return new NotificationList(*this); })
 {
     on(&getMain(), &ZiruMain::signedIn, this, [this] { getNotifications(); });
     on(&getMain(), &ZiruMain::languageSwitched, this, [this] { getNotifications(); });
@@ -25,6 +25,11 @@ void ZiruNotifications::getNotifications()
                 m_records.push_back(KNotification::fromJson(entry));
             emit NotificationsRetrieved();
         });
+}
+
+void ZiruNotifications::ShowNotifications()
+{
+    getMain().showDialog(m_list->clip());
 }
 
 void ZiruNotifications::HideNotifications()

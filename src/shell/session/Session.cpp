@@ -4,6 +4,7 @@
 #include "platform/SocialNetwork.h"
 #include "services/remote/CasinoRemoteService.h"
 #include "shell/Phrases.h"
+#include "shell/ShellServices.h"
 #include "shell/ZiruMain.h"
 #include "shell/session/Account.h"
 #include "shell/session/PasswordForm.h"
@@ -150,12 +151,12 @@ void Session::onLogout()
     m_saved.setAuthToken({});
     m_saved.setFacebookToken({});
     getMain().enableMainScreen(true);
-    getMain().showLoadingScreen("");
-    doLogout();
+    getMain().services().push.withdrawToken([this] { doLogout(); });
 }
 
 void Session::doLogout()
 {
+    getMain().showLoadingScreen("");
     exchange(CasinoRemoteService::AUTH_LOGOUT, {}, [](const Request&, const Reply&) {
         ZiruMain& main = getMain();
         main.hideLoadingScreen();

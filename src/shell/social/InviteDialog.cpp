@@ -38,7 +38,7 @@ void InviteDialog::fillTexts()
                               " Kavomark.");
     Utils::setDynamicText(
         text("Offer.txtInstructionsText"),
-        tU("app-invite-main-instructions", "Get $100,000 in chips for each friend you invite to ") +
+        tU("app-invite-main-instructions", "Get $100,000 in chips for each friend you invite to ").trimmed() +
             " KAVOMARK!*");
     Utils::setDynamicText(
         text("txtNoteText"),

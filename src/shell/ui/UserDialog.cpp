@@ -1,6 +1,7 @@
 #include "shell/ui/UserDialog.h"
 
 #include "Utils/Buttons.h"
+#include "platform/TextField.h"
 #include "shell/Phrases.h"
 #include "shell/ZiruMain.h"
 
@@ -16,7 +17,9 @@ UserDialog::UserDialog(const QString& art, QObject* owner, const QString& closeB
 void UserDialog::showTexts(std::vector<Text> texts)
 {
     initializeI18N(this, [this, texts = std::move(texts)] {
-        for (const auto& [field, key, fallback] : texts)
-            txtU(text(field), key, fallback);
+        for (const auto& [name, key, fallback] : texts) {
+            auto* field = qobject_cast<TextField*>(&child(name));
+            txtU(field ? *field : child(name).text("txtText"), key, fallback);
+        }
     });
 }

@@ -13,7 +13,7 @@ protected:
         const char* key;
         const char* fallback;
     };
-    /// Keeps the fields filled with their phrases, upper-cased.
+    /// Keeps the fields filled with their phrases, upper-cased. A button's name stands for its label.
     void showTexts(std::vector<Text> texts);
 };
 

@@ -1,0 +1,36 @@
+import QtQuick
+import Kavomark
+import Kavomark.Widgets
+
+AccountDialog {
+    objectName: "DailyFiguresPanel"
+    closeName: "closeBtn"
+    panelWidth: 1278
+    panelHeight: 614
+
+    Repeater {
+        model: 7
+
+        Caption {
+            required property int index
+
+            objectName: "txtW" + index
+            x: 176 + index * 130; y: -6; width: 124; height: 32
+            align: Text.AlignHCenter
+        }
+    }
+    Caption { objectName: "txtTotal"; x: 1086; y: -6; width: 144; height: 32; color: Theme.gold; align: Text.AlignHCenter }
+    Column {
+        y: 32
+        spacing: 6
+
+        FiguresRow { prefix: "Tour"; headingName: "txtTournament" }
+        FiguresRow { prefix: "Sports"; headingName: "txtSports" }
+        FiguresRow { prefix: "BAF"; headingName: "txtBetAFreind" }
+        FiguresRow { prefix: "Casino"; headingName: "txtCasino" }
+        FiguresRow { prefix: "Fantasy"; headingName: "txtFantasy" }
+        FiguresRow { prefix: "Total"; headingName: "txtTotals" }
+    }
+    Button { objectName: "LastWeekButton"; x: (bodyWidth - width) / 2; y: bodyHeight - height; width: 620; icon: "left" }
+    Button { objectName: "ThisWeekButton"; x: (bodyWidth - width) / 2; y: bodyHeight - height; width: 620; icon: "right" }
+}

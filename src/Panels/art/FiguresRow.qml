@@ -1,0 +1,30 @@
+import QtQuick
+import Kavomark
+import Kavomark.Widgets
+
+// The cells are named by the prefix and their column: "SportsMon", "SportsTotal".
+Item {
+    id: root
+
+    property string prefix
+    property alias headingName: heading.objectName
+    readonly property bool sum: prefix === "Total"
+
+    width: 1230
+    height: 60
+
+    Label { id: heading; width: 168; height: root.height; bold: true; fit: true; color: root.sum ? Theme.gold : Theme.text }
+    Repeater {
+        model: ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Total"]
+
+        MoneyCell {
+            required property int index
+            required property string modelData
+
+            objectName: root.prefix + modelData
+            x: 176 + index * 130
+            width: index === 7 ? 144 : 124
+            sum: root.sum || index === 7
+        }
+    }
+}

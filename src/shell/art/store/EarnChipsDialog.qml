@@ -1,0 +1,10 @@
+import Kavomark.Widgets
+
+Dialog {
+    objectName: "EarnChipsDialog"
+    titleName: "txtTitleText"
+    panelWidth: 776
+    panelHeight: 396
+
+    PurseChoice {}
+}

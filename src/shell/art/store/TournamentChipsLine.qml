@@ -1,0 +1,3 @@
+GameChipsLine {
+    purse: 2
+}

@@ -1,0 +1,113 @@
+#include "shell/store/Purchases.h"
+
+#include "Utils/ExceptionLogger.h"
+#include "Utils/Log.h"
+#include "platform/InAppPurchase.h"
+#include "shell/AppSetup.h"
+#include "shell/Call.h"
+#include "shell/Phrases.h"
+#include "shell/ZiruMain.h"
+
+Purchases::Purchases(InAppPurchase& service)
+    : m_service(service)
+{
+    on(&getMain(), &ZiruMain::returnedToForeground, this, [this] { m_ready = false; });
+    on(&service, &InAppPurchase::productInfo, this,
+       [this](const QString& data) { onProductInfo(Json::parse(data.toUtf8())); });
+    on(&service, &InAppPurchase::productError, this, [this](const QString& data) { onProductError(data); });
+    on(&service, &InAppPurchase::purchaseSucceeded, this,
+       [this](const QString& data) { onPurchaseSuccess(Json::parse(data.toUtf8())); });
+    on(&service, &InAppPurchase::purchaseFailed, this,
+       [this](const QString& data) { onPurchaseError(data); });
+    on(&service, &InAppPurchase::purchasesEnabled, this,
+       [](bool enabled) { Utils::debugInfo("Purchases enabled", enabled); });
+}
+
+void Purchases::initInApps()
+{
+    if (!std::exchange(m_ready, true))
+        m_service.init(getMain().setup().settings.storePublicKey);
+}
+
+void Purchases::initProducts(const QStringList& codes, Owner owner, ProductsCallback done)
+{
+    getMain().showLoadingScreen(t("app-message-loading-products", "Fetch products infromation…"));
+    m_queryOwner = std::move(owner);
+    m_onProducts = std::move(done);
+    m_answersAwaited = codes.size();
+    m_service.getProductsInfo(codes);
+    // Asked for nothing, the store may answer nothing.
+    if (codes.isEmpty())
+        answerQuery(Prices());
+}
+
+void Purchases::onProductInfo(const Json& info)
+{
+    Prices prices;
+    for (const auto& [code, details] : info["details"].entries())
+        prices.insert(code, details["price"].text());
+    if (m_answersAwaited > 0)
+        answerQuery(prices);
+
+    for (const Json& unfinished : info["purchases"].list()) {
+        if (const std::optional<Purchase> purchase = Purchase::fromJson(unfinished))
+            validate(*purchase);
+    }
+}
+
+void Purchases::onProductError(const QString& data)
+{
+    Utils::debugError("PRODUCT ERROR", data);
+    if (m_answersAwaited > 0 && --m_answersAwaited == 0)
+        answerQuery(std::nullopt);
+}
+
+void Purchases::answerQuery(const std::optional<Prices>& prices)
+{
+    m_answersAwaited = 0;
+    getMain().hideLoadingScreen();
+    if (const ProductsCallback done = std::exchange(m_onProducts, {}); m_queryOwner.alive())
+        done(prices);
+}
+
+void Purchases::doPayment(const QString& code)
+{
+    Utils::debugInfo("doPayment", code);
+    getMain().showLoadingScreen("");
+    m_service.makePurchase(code);
+}
+
+void Purchases::onPurchaseSuccess(const Json& report)
+{
+    const std::optional<Purchase> purchase = Purchase::fromJson(report);
+    if (!purchase) {
+        onPurchaseError("unreadable receipt");
+        return;
+    }
+    getMain().hideLoadingScreen();
+    validate(*purchase);
+}
+
+void Purchases::onPurchaseError(const QString& data)
+{
+    getMain().hideLoadingScreen();
+    Utils::debugError("PURCHASE FAIL", data);
+    getMain().errorReporter().reportProblem("SyntaxError");
+}
+
+void Purchases::validate(const Purchase& purchase)
+{
+    if (!getMain().getUser().signedIn())
+        return;
+    Call(this, CasinoRemoteService::VALIDATE_PAYMENT,
+         {{"platform", getMain().getPlatform()},
+          {"details", purchase.details},
+          {"product", purchase.product},
+          {"order_id", purchase.orderId}})
+        .loading("")
+        .movesChips()
+        .send([this, purchase](const Reply&) {
+            m_service.finishPurchase(purchase.product, purchase.receiptJson);
+            getMain().loadUserDetails(false);
+        });
+}
