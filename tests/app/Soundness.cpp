@@ -1,0 +1,50 @@
+#include "app/Soundness.h"
+
+#include "server/core/Context.h"
+
+const std::vector<std::pair<const char*, Script>>& faults()
+{
+    // Every field that some screen reads as a list or a map, as something else.
+    static const QByteArray wrongTypes =
+        R"({"player":7,"wager":[],"id":{},"games":[1,null,{"lines":3}],"periods":"G","config":[0],"leagues":[[]],
+            "teasers":{"a":1},"contests":[{"fee":"x"},2],"contest":"x","players":[null,{"id":[]}],"friends":"x",
+            "tracks":[true],"races":[{"entries":9}],"people":[{"user":1}],"history":[{"kv":"x"}],"pending":[0],
+            "list":[{}],"bet":[],"bets":[7],"casino":0,"total":"x","fee":[],"notifications":[5,{}]})";
+    static const std::vector<std::pair<const char*, Script>> all{
+        {"refused", Script::refuse()},
+        {"dropped before", Script::dropBefore()},
+        {"dropped after", Script::dropAfter()},
+        {"empty", Script::garble("")},
+        {"markup", Script::raw("<html><body>Bad gateway</body></html>")},
+        {"wrong types", Script::garble(wrongTypes)},
+        {"expired", Script::refuse("Expired", ZiruMain::SESSION_EXPIRED)},
+        {"late", Script::hold()},
+    };
+    return all;
+}
+
+void expectUsable(AppDriver& app)
+{
+    EXPECT_FALSE(app.loading()) << app.text("LoadingTxt");
+    EXPECT_LE(app.findAll("Header").size(), 1);
+    const QStringList broken = app.texts().filter(
+        QRegularExpression(R"(\bapp-[a-z]+-|\bnan\b|\de\+\d)", QRegularExpression::CaseInsensitiveOption));
+    EXPECT_TRUE(broken.isEmpty()) << broken.join(" | ");
+}
+
+void expectPursesAgree(AppDriver& app)
+{
+    app.main().enableMainScreen(true);
+    app.settle();
+    app.returnToForeground();
+    if (app.main().getUser().signedIn()) {
+        for (const Purse purse : {Purse::Chips, Purse::Tournament, Purse::Tokens})
+            EXPECT_EQ(app.main().getChips(purse), app.serverChips(purse)) << "purse " << int(purse);
+    }
+    app.server().run([](server::Context& context) {
+        const auto wrong = context.db.all("SELECT id FROM (SELECT id, balance, SUM(amount) OVER (PARTITION "
+                                          "BY user_id, purse, room_id ORDER BY id) "
+                                          "AS total FROM ledger) WHERE balance != total");
+        EXPECT_TRUE(wrong.empty()) << "the ledger does not add up";
+    });
+}

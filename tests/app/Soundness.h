@@ -1,0 +1,11 @@
+#pragma once
+
+#include "support/app/AppDriver.h"
+
+/// The ways in which a request can go wrong, by name.
+const std::vector<std::pair<const char*, Script>>& faults();
+
+/// What must hold whenever the app is at rest, whatever has gone wrong before.
+void expectUsable(AppDriver& app);
+/// Goes home, reloads the user's details and compares his purses with the server's ledger.
+void expectPursesAgree(AppDriver& app);
