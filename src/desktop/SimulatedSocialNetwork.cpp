@@ -4,9 +4,7 @@
 #include "Utils/Log.h"
 #include "Utils/RowList.h"
 #include "desktop/StandIn.h"
-#include "platform/Http.h"
 #include "platform/Picture.h"
-#include "platform/Platform.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
@@ -35,16 +33,14 @@ auto whileAlive(Owner owner, std::function<void(const Result&)> done)
 
 class ProfileChooser : public View {
 public:
-    ProfileChooser(QString address, std::function<void(const Login&)> done, QObject* owner)
+    ProfileChooser(const LocalBackend& backend, std::function<void(const Login&)> done, QObject* owner)
         : View("desktop/ProfileChooser", Stage::current().root(), owner)
-        , m_address(std::move(address))
+        , m_backend(backend)
         , m_done(std::move(done))
     {
         for (const char* button : {"CloseBtn", "CancelBtn"})
             onButton(child(button), this, [this] { finish({Login::Cancelled}); });
-        Platform::current().http().get(m_address + "/profiles", this, [this](const HttpResult& result) {
-            list(Json::parse(result.body)["profiles"].list());
-        });
+        backend.get("social/profiles", this, [this](const Json& reply) { list(reply["profiles"].list()); });
     }
 
 private:
@@ -61,12 +57,11 @@ private:
 
     void choose(const QString& id)
     {
-        Platform::current().http().post(
-            m_address + "/token", {{"id", id}}, this, [this](const HttpResult& result) {
-                const QString token = Json::parse(result.body)["token"].text();
-                finish(token.isEmpty() ? Login{Login::Failed, {}, "No token was issued"}
-                                       : Login{Login::Succeeded, token});
-            });
+        m_backend.post("social/token", {{"id", id}}, this, [this](const Json& reply) {
+            const QString token = reply["token"].text();
+            finish(token.isEmpty() ? Login{Login::Failed, {}, "No token was issued"}
+                                   : Login{Login::Succeeded, token});
+        });
     }
 
     void finish(const Login& login)
@@ -75,7 +70,7 @@ private:
         m_done(login);
     }
 
-    QString m_address;
+    const LocalBackend& m_backend;
     std::function<void(const Login&)> m_done;
 };
 
@@ -90,14 +85,14 @@ Answer::Outcome toAnswer(Outcome outcome)
 
 class GameRequest : public StandIn {
 public:
-    GameRequest(const QString& address, QObject* owner, const SocialNetwork::AnswerCallback& done)
+    GameRequest(const LocalBackend& backend, QObject* owner, const SocialNetwork::AnswerCallback& done)
         : StandIn("desktop/GameRequest", owner, [this, done](Outcome outcome) {
             done({toAnswer(outcome), m_chosen});
         })
     {
         disableButton(child("ConfirmBtn"));
-        Platform::current().http().get(address + "/invitable", this, [this](const HttpResult& result) {
-            const std::vector<Json> people = Json::parse(result.body)["friends"].list();
+        backend.get("social/invitable", this, [this](const Json& reply) {
+            const std::vector<Json> people = reply["friends"].list();
             text("People.Empty").setText(NO_SERVER);
             child<RowList>("People").setRows(
                 this, std::ssize(people), "desktop/RecipientRow",
@@ -125,7 +120,7 @@ private:
 } // namespace
 
 SimulatedSocialNetwork::SimulatedSocialNetwork(QString serverAddress)
-    : m_address(std::move(serverAddress) + "/sim/social")
+    : m_backend(std::move(serverAddress))
 {
 }
 
@@ -136,14 +131,14 @@ void SimulatedSocialNetwork::start(const QString&)
 
 void SimulatedSocialNetwork::logIn(const QStringList&, Owner owner, std::function<void(const Login&)> done)
 {
-    new ProfileChooser(m_address, whileAlive(std::move(owner), std::move(done)), this);
+    new ProfileChooser(m_backend, whileAlive(std::move(owner), std::move(done)), this);
 }
 
 void SimulatedSocialNetwork::showGameRequest(const QString& title, const QString& message, Owner owner,
                                              AnswerCallback done)
 {
     const Clip& dialog =
-        (new GameRequest(m_address, this, whileAlive(std::move(owner), std::move(done))))->clip();
+        (new GameRequest(m_backend, this, whileAlive(std::move(owner), std::move(done))))->clip();
     dialog.text("txtTitle").setText(title);
     dialog.text("Message").setText(message);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/LocalBackend.h"
 #include "platform/SocialNetwork.h"
 
 namespace desktop {
@@ -17,7 +18,7 @@ public:
     QString keyHash() const override { return "simulated"; }
 
 private:
-    QString m_address;
+    LocalBackend m_backend;
 };
 
 } // namespace desktop

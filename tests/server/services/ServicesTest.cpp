@@ -136,5 +136,31 @@ TEST_F(Services, ResultsFallOnTheirEasternDayAndWeek)
             .isEmpty());
 }
 
+TEST_F(Services, ARoomsPanelsAreThePlayersAndItsOwnersToRead)
+{
+    const Player owner = client.signInSocial(0);
+    const Player player = client.signInSocial(1);
+    client.grant(owner, 25, Purse::Tokens);
+    client.post(owner, "pitboss/create", {{"name", "The Den"}});
+    client.post(owner, "pitboss/invite", {{"ids", player.id}});
+    client.post(owner, "pitboss/multisave",
+                {{"data", QVariantMap{{idText(player.id), QVariantMap{{"next", "1"}}}}}});
+    client.post(player, "pitboss/accept", {{"id", owner.id}});
+    client.advance(std::chrono::weeks(1));
+    client.post(player, "wager/bchange", {{"value", -30}, {"game", 2}, {"room_id", owner.id}});
+    client.post(player, "wager/bchange", {{"value", -5}, {"game", 2}});
+
+    const QJsonArray history = list(player, "panels/history", "history", {{"room_id", owner.id}, {"ext", 1}});
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[0]["type"], "RESET");
+    EXPECT_EQ(history[1]["lost"], 30);
+
+    const QVariantMap wednesday{
+        {"id", player.id}, {"room_id", owner.id}, {"day", 2}, {"week", ""}, {"ext", 1}};
+    EXPECT_EQ(client.get(owner, "panels/history", wednesday)["total"], -30);
+    EXPECT_THAT(refusalCode(client.get(client.signInSocial(2), "panels/history", wednesday)),
+                testing::AnyOf(403, 404));
+}
+
 } // namespace
 } // namespace server
