@@ -1,6 +1,7 @@
 #include "server/Areas.h"
 
 #include "server/accounts/Accounts.h"
+#include "server/betafriend/BetAFriend.h"
 #include "server/casino/Casino.h"
 #include "server/core/Schema.h"
 #include "server/fantasy/Fantasy.h"
@@ -28,6 +29,7 @@ void addAreas(Registry& registry)
     addWagerBook(registry);
     addSports(registry);
     addCasino(registry);
+    addBetAFriend(registry);
     addFantasy(registry);
     addLeaderboards(registry);
     addPanels(registry);
