@@ -41,7 +41,8 @@ void attachPick(Call& call, Bet& bet)
 {
     const std::optional<Wager> wager = findWager(call, call.form.id("wager_id"));
     require(wager && wager->account.user == call.user().id && wager->status == WagerStatus::Draft &&
-                wager->type == straightType && !call.db.one("SELECT 1 FROM bets WHERE pick_wager = ?", {wager->id}),
+                wager->type == straightType &&
+                !call.db.one("SELECT 1 FROM bets WHERE pick_wager = ?", {wager->id}),
             "There is no such pick", Code::NotFound);
     bet.pickWager = wager->id;
     const Pick pick = pickOf(call, bet).value();
@@ -100,8 +101,10 @@ QJsonObject nameWinner(Call& call)
 QJsonObject createSideBet(Call& call)
 {
     const Bet bet = getBet(call, call.form.id("event_id"));
-    require(takesSideBetsFrom(call, bet, call.user().id), "This bet is not open to side bets", Code::Forbidden);
-    const Wager wager = placeSideBet(call, bet, call.user(), readCamp(call.form, "side"), readAmount(call.form));
+    require(takesSideBetsFrom(call, bet, call.user().id), "This bet is not open to side bets",
+            Code::Forbidden);
+    const Wager wager =
+        placeSideBet(call, bet, call.user(), readCamp(call.form, "side"), readAmount(call.form));
     return {{"bet", QJsonObject{{"risk", wager.risk.chips()}, {"title", bet.title}}}};
 }
 

@@ -75,14 +75,16 @@ std::optional<Camp> Participant::camp() const
 
 const Participant* Bet::participant(Id user) const
 {
-    const auto found = std::ranges::find(participants, user, [](const Participant& one) { return one.user.id; });
+    const auto found =
+        std::ranges::find(participants, user, [](const Participant& one) { return one.user.id; });
     return found == participants.end() ? nullptr : &*found;
 }
 
 std::vector<Participant> Bet::remaining(Role role) const
 {
     std::vector<Participant> found = participants;
-    std::erase_if(found, [&](const Participant& one) { return one.role != role || one.answer == Answer::Declined; });
+    std::erase_if(found,
+                  [&](const Participant& one) { return one.role != role || one.answer == Answer::Declined; });
     return found;
 }
 
@@ -110,8 +112,8 @@ Bet getBet(Context& context, Id id)
     std::optional<Bet> bet = context.db.one(toBet, "SELECT * FROM bets WHERE id = ?", {id});
     require(bet.has_value(), "There is no such bet", Code::NotFound);
     bet->participants = context.db.all(
-        toParticipant, "SELECT * FROM bet_participants JOIN users ON id = user_id WHERE bet_id = ? ORDER BY seat",
-        {id});
+        toParticipant,
+        "SELECT * FROM bet_participants JOIN users ON id = user_id WHERE bet_id = ? ORDER BY seat", {id});
     return *bet;
 }
 

@@ -38,7 +38,8 @@ struct Invitation {
 Invitation invitationTo(Role role)
 {
     switch (role) {
-    case Role::TeamMate: return {News::TeamRequest, News::TeamAccepted, News::TeamDeclined, "to join the team in"};
+    case Role::TeamMate:
+        return {News::TeamRequest, News::TeamAccepted, News::TeamDeclined, "to join the team in"};
     case Role::Referee: return {News::RefRequest, News::RefAccepted, News::RefDeclined, "to referee"};
     default: return {News::BetRequest, News::BetAccepted, News::BetDeclined, "to take the other side of"};
     }
@@ -58,14 +59,16 @@ void tell(Context& context, Id user, const Bet& bet, News news, const QString& m
 /// Takes away the rows that ask the user for an answer or a decision.
 void withdrawRequests(Context& context, Id user, const Bet& bet)
 {
-    context.db.run("DELETE FROM notifications WHERE user_id = ? AND bet_type = 'BetAFriend' AND event_id = ? "
-                   "AND bet_code IN (?, ?, ?, ?)",
-                   {user, idText(bet.id), News::BetRequest, News::RefRequest, News::TeamRequest, News::Score});
+    context.db.run(
+        "DELETE FROM notifications WHERE user_id = ? AND bet_type = 'BetAFriend' AND event_id = ? "
+        "AND bet_code IN (?, ?, ?, ?)",
+        {user, idText(bet.id), News::BetRequest, News::RefRequest, News::TeamRequest, News::Score});
 }
 
 Wager stake(Context& context, const Bet& bet, Id user, Camp camp, Terms terms, const char* type)
 {
-    const QString backed = camp == Camp::Team ? bet.bettor().name : bet.remaining(Role::Opponent).at(0).user.name;
+    const QString backed =
+        camp == Camp::Team ? bet.bettor().name : bet.remaining(Role::Opponent).at(0).user.name;
     Wager wager{.account = {user},
                 .category = Category::BetAFriend,
                 .type = type,
@@ -89,9 +92,9 @@ void takeStake(Context& context, const Bet& bet, const Participant& player)
 
 std::vector<std::pair<Wager, Camp>> stakesOn(Context& context, const Bet& bet)
 {
-    return context.db.all([](const Row& row) { return std::pair(toWager(row), row.as<Camp>("camp")); },
-                          "SELECT * FROM bet_stakes JOIN wagers ON id = wager_id WHERE bet_id = ? ORDER BY id",
-                          {bet.id});
+    return context.db.all(
+        [](const Row& row) { return std::pair(toWager(row), row.as<Camp>("camp")); },
+        "SELECT * FROM bet_stakes JOIN wagers ON id = wager_id WHERE bet_id = ? ORDER BY id", {bet.id});
 }
 
 void close(Context& context, Bet& bet, BetStatus status)
@@ -111,13 +114,15 @@ void callOff(Context& context, Bet& bet, News news, const QString& reason)
         refundWager(context, wager);
     for (const Participant& one : bet.participants) {
         if (one.answer != Answer::Declined)
-            tell(context, one.user.id, bet, news, "All stakes on " + named(bet) + " are returned: " + reason + '.');
+            tell(context, one.user.id, bet, news,
+                 "All stakes on " + named(bet) + " are returned: " + reason + '.');
     }
 }
 
 void askForWinner(Context& context, Id referee, const Bet& bet)
 {
-    tell(context, referee, bet, News::Score, "Please name the winner of " + named(bet) + " when you know it.");
+    tell(context, referee, bet, News::Score,
+         "Please name the winner of " + named(bet) + " when you know it.");
 }
 
 void activate(Context& context, Bet& bet)
@@ -203,7 +208,8 @@ Wager placeSideBet(Context& context, const Bet& bet, const User& user, Camp camp
     for (const Participant& one : bet.participants) {
         if (one.answer == Answer::Accepted && one.camp() && one.camp() != camp) {
             tell(context, one.user.id, bet, News::Counter,
-                 QString("%1 has put %2 against you in %3.").arg(user.name, wager.risk.text(), named(bet)), user.id);
+                 QString("%1 has put %2 against you in %3.").arg(user.name, wager.risk.text(), named(bet)),
+                 user.id);
         }
     }
     return wager;

@@ -59,8 +59,8 @@ QJsonObject schedule(Call& call, bool asReferee)
 QJsonObject sideBetList(Call& call)
 {
     replenishHouseBets(call);
-    std::vector<Bet> bets =
-        selectBets(call, "SELECT id FROM bets WHERE public AND status = ? ORDER BY id DESC", {BetStatus::Active});
+    std::vector<Bet> bets = selectBets(
+        call, "SELECT id FROM bets WHERE public AND status = ? ORDER BY id DESC", {BetStatus::Active});
     std::erase_if(bets, [&](const Bet& bet) { return !takesSideBetsFrom(call, bet, call.user().id); });
     std::ranges::stable_sort(bets, {}, [](const Bet& bet) { return bet.bettor().house; });
     return scheduleOf(call, bets);

@@ -35,7 +35,8 @@ void answerForHouseUsers(Context& context)
 {
     const auto rows = context.db.all(
         "SELECT bet_id, user_id FROM users JOIN bet_participants ON user_id = users.id "
-        "JOIN bets ON bets.id = bet_id WHERE house AND answer = ? AND status IN (?, ?) AND bets.created_at <= ? "
+        "JOIN bets ON bets.id = bet_id WHERE house AND answer = ? AND status IN (?, ?) AND bets.created_at "
+        "<= ? "
         "ORDER BY seat",
         {Answer::Waiting, BetStatus::Offered, BetStatus::Active, context.now - houseAnswerDelay});
     for (const Row& row : rows) {
@@ -63,7 +64,9 @@ void grade(Context& context, Bet& bet, const Pick& pick)
 /// A house user leaves the decision to any person who has agreed to referee.
 void judgeForHouse(Context& context, Bet& bet)
 {
-    const auto isPerson = [](const Participant& one) { return one.answer == Answer::Accepted && !one.user.house; };
+    const auto isPerson = [](const Participant& one) {
+        return one.answer == Answer::Accepted && !one.user.house;
+    };
     if (std::ranges::any_of(bet.remaining(Role::Referee), isPerson)) {
         bet.dueAt.reset();
         updateBet(context, bet);
@@ -78,7 +81,8 @@ void judgeForHouse(Context& context, Bet& bet)
 void settleDueBets(Context& context)
 {
     answerForHouseUsers(context);
-    for (Bet& bet : selectBets(context, "SELECT id FROM bets WHERE due_at <= ? ORDER BY due_at", {context.now})) {
+    for (Bet& bet :
+         selectBets(context, "SELECT id FROM bets WHERE due_at <= ? ORDER BY due_at", {context.now})) {
         Context then = asOf(context, bet.dueAt.value());
         if (bet.status == BetStatus::Offered)
             cancel(then, bet, "it was not accepted in time");
@@ -94,7 +98,8 @@ void replenishHouseBets(Context& context)
     const auto rows = context.db.all("SELECT status FROM users JOIN bet_participants ON user_id = users.id "
                                      "JOIN bets ON bets.id = bet_id WHERE house AND role = ?",
                                      {Role::Bettor});
-    size_t running = std::ranges::count(rows, BetStatus::Active, [](const Row& row) { return row.as<BetStatus>("status"); });
+    size_t running = std::ranges::count(rows, BetStatus::Active,
+                                        [](const Row& row) { return row.as<BetStatus>("status"); });
     for (size_t serial = rows.size(); running < houseBetCount; ++running, ++serial) {
         Dice dice("house bet", {qint64(serial)});
         std::vector<User> users = houseUsers(context);

@@ -13,8 +13,8 @@ protected:
     /// Alex against Billie, with Casey to judge: $150 to win $100, against $100 to win $130.
     QJsonObject create(const QVariantMap& changes = {})
     {
-        QVariantMap fields{{"type", "personal"},      {"title", "Race"},    {"description", "To the lake"},
-                           {"amount", 100},           {"odd1", -150},       {"odd2", 130},
+        QVariantMap fields{{"type", "personal"},      {"title", "Race"},     {"description", "To the lake"},
+                           {"amount", 100},           {"odd1", -150},        {"odd2", 130},
                            {"friend_ids", billie.id}, {"ref_ids", casey.id}, {"public", 1}};
         fields.insert(changes);
         const QJsonObject reply = post(alex, "bet/create", fields);
@@ -26,7 +26,8 @@ protected:
     {
         setNow(pick.startsAt() - 1min);
         const QJsonObject stored = post(alex, "wager/create_straight_wager", straightFields(pick, 100, 2));
-        QVariantMap fields{{"type", "sports"}, {"wager_id", stored["wager"]["id"].toString()}, {"odd1", pick.offer.price}};
+        QVariantMap fields{
+            {"type", "sports"}, {"wager_id", stored["wager"]["id"].toString()}, {"odd1", pick.offer.price}};
         fields.insert(changes);
         return create(fields);
     }
@@ -45,7 +46,10 @@ protected:
         return found;
     }
 
-    QJsonArray list(const Player& player, const QString& name) { return get(player, "bet/" + name)["schedule"].toArray(); }
+    QJsonArray list(const Player& player, const QString& name)
+    {
+        return get(player, "bet/" + name)["schedule"].toArray();
+    }
 
     Player alex = signInSocial(0), billie = signInSocial(1), casey = signInSocial(2), devon = signInSocial(3);
     Player stranger = signUp();
@@ -58,8 +62,11 @@ TEST_F(FriendBets, EveryPlayerStakesAndIsPaidOnTheTermsOfHisSide)
     EXPECT_EQ(codes(billie), Codes{1});
     EXPECT_EQ(codes(casey), Codes{2});
     EXPECT_EQ(codes(devon), Codes{13});
-    const auto sideOf = [&](const Player& player) { return get(player, "bet/get", {{"id", bet}}).value("bet")["side"].toString(); };
-    EXPECT_EQ((QStringList{sideOf(devon), sideOf(billie), sideOf(casey)}), (QStringList{"team", "opponent", ""}));
+    const auto sideOf = [&](const Player& player) {
+        return get(player, "bet/get", {{"id", bet}}).value("bet")["side"].toString();
+    };
+    EXPECT_EQ((QStringList{sideOf(devon), sideOf(billie), sideOf(casey)}),
+              (QStringList{"team", "opponent", ""}));
 
     for (const Player& player : {billie, casey, devon})
         EXPECT_EQ(act(player, "accept"), 0);
@@ -102,9 +109,15 @@ TEST_F(FriendBets, OnlyAnInviteeAnswersAndOnlyARefereeDecidesEachOnce)
 
 TEST_F(FriendBets, ABadOfferIsRefusedAndCostsNothing)
 {
-    const QList<QVariantMap> faults{{{"friend_ids", ""}},       {{"ref_ids", ""}},         {{"ref_ids", billie.id}},
-                                    {{"team_ids", alex.id}},    {{"friend_ids", stranger.id}}, {{"odd1", 50}},
-                                    {{"odd2", 1010}},           {{"amount", -1}},          {{"amount", 6668}},
+    const QList<QVariantMap> faults{{{"friend_ids", ""}},
+                                    {{"ref_ids", ""}},
+                                    {{"ref_ids", billie.id}},
+                                    {{"team_ids", alex.id}},
+                                    {{"friend_ids", stranger.id}},
+                                    {{"odd1", 50}},
+                                    {{"odd2", 1010}},
+                                    {{"amount", -1}},
+                                    {{"amount", 6668}},
                                     {{"type", "other"}}};
     for (const QVariantMap& fault : faults)
         EXPECT_NE(refusalCode(create(fault)), 0) << fault.firstKey().toStdString();
@@ -169,7 +182,8 @@ TEST_F(FriendBets, AGameLineIsGradedByTheScore)
 
         setNow(pick.endsAt());
         const Terms terms = straightTerms(Money::whole(100), pick.offer.price);
-        EXPECT_EQ(chips(alex) - alexBefore, (std::array{terms.toWin, -terms.risk, Money()}.at(size_t(result)).chips()));
+        EXPECT_EQ(chips(alex) - alexBefore,
+                  (std::array{terms.toWin, -terms.risk, Money()}.at(size_t(result)).chips()));
         EXPECT_EQ(chips(billie) - billieBefore, (std::array{-100, 130, 0}.at(size_t(result))));
     }
 }
@@ -179,7 +193,9 @@ TEST_F(FriendBets, APickServesOneBetOfItsOwnerOnItsOwnTerms)
     const Pick pick = picksEnding(Result::Won, now() + 5min).at(0);
     EXPECT_EQ(refusalCode(createOn(pick, {{"amount", 200}})), 422);
     const auto store = [&](const Player& player, int mode) {
-        return post(player, "wager/create_straight_wager", straightFields(pick, 100, mode)).value("wager")["id"].toString();
+        return post(player, "wager/create_straight_wager", straightFields(pick, 100, mode))
+            .value("wager")["id"]
+            .toString();
     };
     const QString own = store(alex, 2);
     EXPECT_EQ(refusalCode(createOn(pick, {{"wager_id", own}})), 0);
