@@ -6,6 +6,7 @@
 #include "server/core/Schema.h"
 #include "server/fantasy/Fantasy.h"
 #include "server/files/Files.h"
+#include "server/horses/Horses.h"
 #include "server/panels/Panels.h"
 #include "server/rooms/Rooms.h"
 #include "server/social/Social.h"
@@ -28,6 +29,8 @@ void addAreas(Registry& registry)
     addRewards(registry);
     addWagerBook(registry);
     addSports(registry);
+    addRaceCards(registry);
+    addHorseWagers(registry);
     addCasino(registry);
     addBetAFriend(registry);
     addFantasy(registry);

@@ -9,6 +9,7 @@
 #include "desktop/SimulatedRewards.h"
 #include "desktop/SimulatedSocialNetwork.h"
 #include "fantasy/FantasySports.h"
+#include "horses/Horses.h"
 #include "platform/Platform.h"
 #include "sports/Sports.h"
 
@@ -19,6 +20,9 @@ SectionMakers sectionMakers()
     SectionMakers makers;
     makers.casino = [](const QStringList& gameUrls) { return ZiruContainer::make<casino::Casino>(gameUrls); };
     makers.fantasy = [] { return ZiruContainer::make<fantasy::FantasySports>(); };
+    makers.horses = [](ZiruContainer& parent, Clip& holder) {
+        return ZiruContainer::make<horses::Horses>(parent, holder);
+    };
     makers.sports = [](SectionMode mode) { return ZiruContainer::make<sports::Sports>(mode); };
     return makers;
 }

@@ -8,6 +8,7 @@ StateButton {
 
     property alias textSize: caption.size
     property alias labelName: caption.objectName
+    property int padding: 8
 
     implicitWidth: 180
     implicitHeight: 48
@@ -23,7 +24,7 @@ StateButton {
     Label {
         id: caption
         objectName: "txtText"
-        anchors { fill: parent; leftMargin: 8; rightMargin: 8 }
+        anchors { fill: parent; leftMargin: root.padding; rightMargin: root.padding }
         align: Text.AlignHCenter
         bold: true
         fit: true

@@ -48,7 +48,7 @@ Clip {
         }
         Topic {
             name: "Horses"
-            text: "Win pays for first, place for the first two, show for the first three. Exacta, trifecta and superfecta name the first two, three or four in order; a quinella names the first two in either order, and a bracket their brackets. A box covers every order of your horses, and a key fixes the winner. Each combination costs the stake."
+            text: "Win pays for first, place for the first two, show for the first three. Exacta, trifecta and superfecta name the first two, three or four in order; a quinella names the first two in either order, and a bracket their brackets in order. A box covers every order of your horses, and a key fixes the winner. Each combination costs the stake, and a bet is at least 20 chips. Results show what one chip returned."
         }
         Topic {
             name: "Rar e Rivevi"

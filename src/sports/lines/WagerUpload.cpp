@@ -117,6 +117,13 @@ void sendDataToDB(const BetList& bets, Owner owner, UploadEvents events)
     sendDataToDB(std::move(wagers), std::move(owner), std::move(events));
 }
 
+void showGameLimit()
+{
+    const double limit = getMain().getUser().casino.value().gameLimit;
+    getMain().showError(t("app-horses-message-bet-large", "Bet is too large") + '\n' +
+                        t("app-horses-message-bet-max", "Max bet is") + formatNumbers(limit));
+}
+
 bool validateRisks(const std::vector<double>& risks)
 {
     ZiruMain& main = getMain();
@@ -124,8 +131,7 @@ bool validateRisks(const std::vector<double>& risks)
     const Purse purse = user.wagerPurse();
     const auto aboveLimit = [&](double risk) { return risk > user.casino->gameLimit; };
     if (purse == Purse::Room && std::ranges::any_of(risks, aboveLimit)) {
-        main.showError(t("app-horses-message-bet-large", "Bet is too large") + '\n' +
-                       t("app-horses-message-bet-max", "Max bet is") + formatNumbers(user.casino->gameLimit));
+        showGameLimit();
         return false;
     }
     if (std::accumulate(risks.begin(), risks.end(), 0.0) > main.getChips(purse)) {

@@ -38,6 +38,8 @@ struct UploadEvents {
 void sendDataToDB(std::vector<WagerRequest> wagers, Owner owner, UploadEvents events);
 void sendDataToDB(const BetList& bets, Owner owner, UploadEvents events);
 
+/// Tells the user, who is in a room, that a bet is above its limit.
+void showGameLimit();
 /// False, after telling the user, when a risk is above the room's limit or their sum above the purse.
 bool validateRisks(const std::vector<double>& risks);
 
