@@ -147,6 +147,17 @@ TEST_F(SignIn, NothingOfAUserOutlastsHisSession)
     EXPECT_EQ(user().name, "User1");
 }
 
+TEST_F(SignIn, AUserWhoReplacesAnotherIsLoadedInFull)
+{
+    app.signUp();
+    app.peer().script("users/details", Script::raw(R"({"player":{"id":"other"}})"));
+    app.peer().script("users/details", Script::raw(R"({"player":{"id":"other"},"pitboss":{"name":"Den"}})"));
+    app.returnToForeground();
+    EXPECT_TRUE(app.peer().last("users/details").field("list").isNull());
+    EXPECT_TRUE(user().pitboss);
+    EXPECT_EQ(app.findAll("Header").size(), 1);
+}
+
 TEST_F(SignIn, DetailsKeepTheBackOfficeFlagAndTheFirstPackages)
 {
     app.signUp();

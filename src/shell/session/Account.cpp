@@ -20,7 +20,13 @@ void Account::loadUserDetails(bool full)
             getMain().onRequestError(reply);
             return true;
         })
-        .send([this](const Reply& reply) { onDetails(reply); });
+        .send([this, full](const Reply& reply) {
+            const int before = m_epoch;
+            onDetails(reply);
+            // The player's part turned out to be somebody else's, whose room is still unknown.
+            if (!full && m_epoch != before)
+                loadUserDetails(true);
+        });
 }
 
 void Account::onDetails(const Reply& reply)
