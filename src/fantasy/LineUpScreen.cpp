@@ -200,12 +200,15 @@ void LineUpScreen::send()
     m_startCheck.stop();
 
     const bool isNew = m_contest.entryId.isEmpty();
-    Call call(this, isNew ? CasinoRemoteService::FANTASY_ENTER : CasinoRemoteService::FANTASY_CHANGE,
-              {{"id", isNew ? m_contest.id : m_contest.entryId}, {"team", m_team->toJsonText(m_slots)}});
-    if (isNew) {
-        call.movesChips([contest = m_contest](const Reply& reply) { deduct(contest.feeCharged(reply)); });
-    }
-    call.loading(t("app-fantasy-saving-data", "Saving Data"))
+    const auto settle = [isNew, contest = m_contest](const Reply& reply) {
+        if (isNew)
+            deduct(contest.feeCharged(reply));
+    };
+    // A change costs nothing, but chips rest on it, so it too must be accepted in so many words.
+    Call(this, isNew ? CasinoRemoteService::FANTASY_ENTER : CasinoRemoteService::FANTASY_CHANGE,
+         {{"id", isNew ? m_contest.id : m_contest.entryId}, {"team", m_team->toJsonText(m_slots)}})
+        .movesChips(settle)
+        .loading(t("app-fantasy-saving-data", "Saving Data"))
         .latest(m_request)
         .intercept([this](const Reply& reply) {
             if (reply.code() == CONTEST_STARTED)
@@ -213,8 +216,10 @@ void LineUpScreen::send()
             return reply.code() == CONTEST_STARTED;
         })
         .send([this, isNew](const Reply&) {
-            if (isNew)
+            if (isNew) {
+                getMain().showPurse(Purse::Tournament);
                 getMain().onWagerPosted();
+            }
             emit finished();
         });
 }

@@ -104,6 +104,7 @@ TEST_F(FantasyScreens, AnAcceptedEntryIsDeductedWhateverBecomesOfItsReply)
     tap("EnterBTN");
     EXPECT_EQ(dismissMessage(), "Not Enough Chips to Make Contest Fee!");
     main().setChips(5000, Purse::Tournament);
+    tap("chipBtn");
     peer().script("fantasy/enter", Script::raw(R"({"success": true, "fee": null})"));
     tap("EnterBTN");
     EXPECT_EQ(headerBalance(), "$0");
@@ -120,6 +121,16 @@ TEST_F(FantasyScreens, AnAcceptedEntryIsDeductedWhateverBecomesOfItsReply)
     EXPECT_EQ(main().getChips(Purse::Tournament), serverChips(Purse::Tournament));
     EXPECT_EQ(headerBalance(), "$10,000");
     EXPECT_FALSE(loading() || shown("LobbyScreen"));
+}
+
+TEST_F(FantasyScreens, AMarkupPageSavesNoChangeOfLineup)
+{
+    openBuilder(contest("mine", 900, {{"entry_id", "7"}}));
+    pickCheapLineup();
+    peer().script("fantasy/update", Script::raw("<html>Please wait</html>"));
+    tap("EnterBTN");
+    EXPECT_FALSE(dismissMessage().isEmpty());
+    EXPECT_TRUE(shown("LineUpScreen"));
 }
 
 TEST_F(FantasyScreens, TheBuilderSurvivesMissingPlayersAndUnknownSports)
