@@ -9,6 +9,8 @@ InputField {
     property int align: Text.AlignLeft
     property int padding: 14
     property bool password: false
+    // Whether a phone raises its own keyboard when the field gets the focus.
+    property bool softKeyboard: true
     property alias placeholder: hint.text
     property alias placeholderName: hint.objectName
 
@@ -51,6 +53,7 @@ InputField {
         horizontalAlignment: root.align
         verticalAlignment: TextInput.AlignVCenter
         echoMode: root.password ? TextInput.Password : TextInput.Normal
-        activeFocusOnPress: false
+        // No press gets this far, so all that this decides is the phone's keyboard.
+        activeFocusOnPress: root.softKeyboard
     }
 }

@@ -10,6 +10,7 @@ Field {
     align: Text.AlignHCenter
     bold: true
     color: Theme.gold
+    softKeyboard: false
     restrict: "0-9"
     maxChars: 12
 }

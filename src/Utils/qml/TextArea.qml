@@ -48,7 +48,6 @@ InputField {
             selectionColor: Theme.gold
             selectedTextColor: Theme.ink
             font { family: root.family; pixelSize: Theme.body; hintingPreference: Font.PreferNoHinting }
-            activeFocusOnPress: false
         }
     }
 }
