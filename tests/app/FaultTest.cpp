@@ -99,6 +99,15 @@ TEST_P(Faults, LeaveTheAppUsableAndThePursesRight)
     }
 }
 
+TEST_P(Faults, HostileFieldsDoNotTripTheServer)
+{
+    startAfresh();
+    GetParam().walk(app);
+    for (const QString& path : countRequests(app).keys())
+        expectHostileVariantsHandled(app, app.peer().last(path));
+    expectPursesAgree(app);
+}
+
 INSTANTIATE_TEST_SUITE_P(Journeys, Faults, testing::ValuesIn(JOURNEYS),
                          [](const auto& test) { return test.param.name; });
 

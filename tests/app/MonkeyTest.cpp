@@ -35,6 +35,10 @@ public:
             m_app.releaseReplies();
         if (m_app.peer().held() == 0)
             expectUsable(m_app);
+        for (const Heard& request : m_app.peer().requests()) {
+            if (request.path.startsWith("/api/") && !m_sent.contains(request.path))
+                m_sent.insert(request.path, request);
+        }
         m_faultWaiting = m_faultWaiting && m_app.peer().requests().isEmpty();
         m_app.peer().forget();
     }
@@ -47,6 +51,8 @@ public:
         m_app.releaseReplies();
         m_app.main().hideLoadingScreen();
         expectPursesAgree(m_app);
+        for (const Heard& request : std::as_const(m_sent))
+            expectHostileVariantsHandled(m_app, request);
     }
 
     AppDriver& app() { return m_app; }
@@ -77,6 +83,7 @@ private:
     }
 
     Random m_dice;
+    QMap<QString, Heard> m_sent;
     bool m_faultWaiting = false;
     AppDriver m_app{{.dailyBonus = true, .interstitials = true}};
 };

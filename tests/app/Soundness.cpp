@@ -32,6 +32,22 @@ void expectUsable(AppDriver& app)
     EXPECT_TRUE(broken.isEmpty()) << broken.join(" | ");
 }
 
+void expectHostileVariantsHandled(AppDriver& app, const Heard& request)
+{
+    static const QStringList values{"", "-1", "0", "1", "9223372036854775807", "-9223372036854775808", "1e308", "NaN",
+                                    "' OR 1=1; --", "../../server.sqlite", "[{}]", R"({"1":{}})", "1,1,-1", QString(5000, 'x')};
+    for (qsizetype index = 0; index < request.fields.size(); ++index) {
+        const QString name = request.fields[index].first;
+        for (const QString& value : name == "authToken" || name == "t" ? QStringList() : values) {
+            Form fields = request.fields;
+            fields[index].second = value;
+            const QByteArray form = encodeForm(fields);
+            const server::HttpResponse response = app.server().handle({request.method, request.path, form, form});
+            EXPECT_EQ(response.status, 200) << request.path << ' ' << name << '=' << value.left(30) << ": " << response.body.toStdString();
+        }
+    }
+}
+
 void expectPursesAgree(AppDriver& app)
 {
     app.main().enableMainScreen(true);
