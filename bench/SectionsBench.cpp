@@ -7,7 +7,8 @@
 namespace bench {
 namespace {
 
-const QStringList SECTIONS{"SportsBtn", "TournamentsBtn", "BetAFriendBtn", "FantasyBtn", "PitbossBtn", "CasinoBtn"};
+const QStringList SECTIONS{"SportsBtn",  "TournamentsBtn", "BetAFriendBtn",
+                           "FantasyBtn", "PitbossBtn",     "CasinoBtn"};
 const QStringList GAMES{"blackjack", "roulette", "videopoker", "baccarat", "frescatos", "classic"};
 
 double heapMebibytes()

@@ -22,11 +22,6 @@ constexpr std::array<KindNames, 5> kinds{{{PlayKind::Tournament, "tournament", "
                                           {PlayKind::Casino, "casino", "casino"},
                                           {PlayKind::Fantasy, "fantasy", "fantasy"}}};
 
-Instant requestedWeek(const Call& call)
-{
-    return weekStart(call.now, call.form.has("week") ? int(call.form.integer("week", -520, 0)) : 0);
-}
-
 std::optional<PlayKind> requestedKind(const Call& call)
 {
     if (!call.form.has("type"))

@@ -26,6 +26,11 @@ PlayResult casinoResult(const Row& row)
 
 } // namespace
 
+Instant requestedWeek(const Call& call)
+{
+    return weekStart(call.now, call.form.has("week") ? int(call.form.integer("week", -520, 0)) : 0);
+}
+
 std::vector<PlayResult> playResults(Context& context, const Account& account, Instant from, int days)
 {
     const Instant until = dayStart(from, days);

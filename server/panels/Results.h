@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/core/Call.h"
 #include "server/wagers/Book.h"
 
 namespace server {
@@ -20,6 +21,9 @@ struct PlayResult {
     Id game = 0;
     Id entry = 0;
 };
+
+/// The Monday of the request's `week`: empty or 0 for this one, -1 for the last.
+Instant requestedWeek(const Call& call);
 
 /// The results of `days` days from the midnight `from`, the latest first. Outside a room they are those of
 /// the game chips and the tournament chips together.

@@ -1,7 +1,8 @@
 #include "server/accounts/Accounts.h"
+#include "server/core/Calendar.h"
 #include "server/core/Registry.h"
+#include "server/panels/Results.h"
 #include "server/rooms/Members.h"
-#include "server/rooms/Reports.h"
 #include "server/rooms/Rooms.h"
 
 namespace server {
@@ -91,14 +92,18 @@ QJsonObject deletePlayer(Call& call)
     return {};
 }
 
+Money weekTotal(Context& context, const Member& member)
+{
+    Money total;
+    for (const PlayResult& result : playResults(context, member.account(), weekStart(context.now), 7))
+        total += result.net;
+    return total;
+}
+
 QJsonObject players(Call& call)
 {
     const Room room = ownRoom(call);
     const bool withTotals = call.form.flag("calc");
-    std::map<Id, Money> totals;
-    for (const Outcome& outcome : withTotals ? outcomesIn(call, room.id, 0) : std::vector<Outcome>())
-        totals[outcome.user] += outcome.net;
-
     const auto toJson = [&](const Member& member) {
         QJsonObject entry = call.person(getUser(call, member.user));
         entry["accepted"] = int(member.standing == Standing::Accepted);
@@ -112,7 +117,7 @@ QJsonObject players(Call& call)
         for (size_t right = 0; right < rightFields.size(); ++right)
             entry[rightFields[right]] = int(member.may(Right(right)));
         if (withTotals)
-            entry["week_total"] = totals[member.user].chips();
+            entry["week_total"] = weekTotal(call, member).chips();
         return entry;
     };
     return {{"players", toJsonArray(membersOf(call, room.id), toJson)},

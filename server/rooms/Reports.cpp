@@ -1,7 +1,6 @@
-#include "server/rooms/Reports.h"
-
 #include "server/core/Calendar.h"
 #include "server/core/Registry.h"
+#include "server/panels/Results.h"
 #include "server/rooms/Members.h"
 #include "server/rooms/Rooms.h"
 
@@ -11,7 +10,6 @@ namespace server {
 namespace {
 
 constexpr int pastWeeks = 8;
-constexpr std::array dayFields{"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
 
 QJsonObject interval(Instant now, int offset)
 {
@@ -29,47 +27,39 @@ QJsonArray intervals(Instant now, int newest)
     return list;
 }
 
-// Each player's outcomes of the asked week, added up under the field that `fieldOf` names.
-template <typename FieldOf, typename Row>
-QJsonObject weekReport(Call& call, FieldOf fieldOf, Row row)
+using Figures = QJsonObject (*)(const std::vector<PlayResult>& results, Instant monday);
+
+// A row for each member, and for each former one who played in the week.
+QJsonObject weekReport(Call& call, Figures figures)
 {
     const Room room = ownRoom(call);
-    const int week = call.form.has("week") ? int(call.form.integer("week", -520, 0)) : 0;
-    std::map<Id, std::map<QString, Money>> sums;
-    for (const Outcome& outcome : outcomesIn(call, room.id, week))
-        sums[outcome.user][fieldOf(outcome)] += outcome.net;
-
+    const Instant monday = requestedWeek(call);
     QJsonArray people;
     for (const Member& member : membersOf(call, room.id)) {
-        if (member.standing != Standing::Accepted && !sums.contains(member.user))
+        const std::vector<PlayResult> results = playResults(call, member.account(), monday, 7);
+        if (member.standing != Standing::Accepted && results.empty())
             continue;
-        QJsonObject amounts;
-        for (const auto& [field, sum] : sums[member.user])
-            amounts[field] = sum.chips();
-        QJsonObject entry = row(amounts);
+        QJsonObject entry = figures(results, monday);
         entry["user"] = call.person(getUser(call, member.user));
         people.append(entry);
     }
     return {{"people", people}, {"intervals", intervals(call.now, -1)}};
 }
 
-QJsonObject dailyFigures(Call& call)
+QJsonObject byDay(const std::vector<PlayResult>& results, Instant monday)
 {
-    const auto dayOf = [](const Outcome& outcome) {
-        return dayFields.at(toEastern(outcome.at).date().dayOfWeek() - 1);
-    };
-    return weekReport(call, dayOf, [](QJsonObject days) {
-        for (const char* day : dayFields)
-            days[day] = days.value(day).toDouble();
-        return days;
-    });
+    return weekJson(dailyResults(results, monday));
 }
 
-QJsonObject actionFigures(Call& call)
+QJsonObject byType(const std::vector<PlayResult>& results, Instant /*monday*/)
 {
-    return weekReport(call, std::mem_fn(&Outcome::type), [](const QJsonObject& types) {
-        return QJsonObject{{"data", types}};
-    });
+    std::map<QString, Money> sums;
+    for (const PlayResult& result : results)
+        sums[result.wager ? result.wager->type : "Casino"] += result.net;
+    QJsonObject data;
+    for (const auto& [type, sum] : sums)
+        data[type] = sum.chips();
+    return {{"data", data}};
 }
 
 QJsonObject inventory(Call& call)
@@ -104,24 +94,10 @@ QJsonObject inventory(Call& call)
 
 } // namespace
 
-std::vector<Outcome> outcomesIn(Context& context, Id room, int offset)
-{
-    // A wager's stake counts on the day that it was graded.
-    return context.db.all(
-        [](const Row& row) {
-            return Outcome{row.id("user_id"), row.text("type"), row.instant("day"), row.money("amount")};
-        },
-        "SELECT ledger.user_id, amount, IFNULL(type, 'Casino') AS type, IIF(kind = ?, at, graded_at) AS day "
-        "FROM ledger LEFT JOIN wagers ON kind != ? AND wagers.id = reference "
-        "WHERE ledger.room_id = ? AND ledger.category != ? AND day >= ? AND day < ?",
-        {EntryKind::Casino, EntryKind::Casino, room, Category::None, weekStart(context.now, offset),
-         weekStart(context.now, offset + 1)});
-}
-
 void addRoomReports(Registry& registry)
 {
-    registry.get("pitboss/daily_figures", dailyFigures);
-    registry.get("pitboss/action_figures", actionFigures);
+    registry.get("pitboss/daily_figures", [](Call& call) { return weekReport(call, byDay); });
+    registry.get("pitboss/action_figures", [](Call& call) { return weekReport(call, byType); });
     registry.get("pitboss/inventory", inventory);
 }
 

@@ -27,7 +27,8 @@ protected:
     Json post(const QString& path, const Form& form)
     {
         std::optional<Json> reply;
-        http.post(address + "/api/v1/" + path, form, &http, [&](const HttpResult& result) { reply = Json::parse(result.body); });
+        http.post(address + "/api/v1/" + path, form, &http,
+                  [&](const HttpResult& result) { reply = Json::parse(result.body); });
         while (!reply)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         return *reply;
@@ -42,13 +43,16 @@ protected:
 TEST_F(ServerProcess, KilledInTheMiddleOfStakesItKeepsEveryOneThatItAcknowledged)
 {
     start();
-    const QString token = post("auth/create", {{"name", "Ann"}, {"email", "ann@example.com"}, {"password", "correct horse"}})["authToken"].text();
+    const QString token =
+        post("auth/create",
+             {{"name", "Ann"}, {"email", "ann@example.com"}, {"password", "correct horse"}})["authToken"]
+            .text();
 
     constexpr int sent = 200;
     int acknowledged = 0;
     for (int i = 0; i < sent; ++i) {
-        http.post(address + "/api/v1/wager/bchange", {{"authToken", token}, {"value", "-1"}, {"game", "2"}}, &http,
-                  [&](const HttpResult& result) {
+        http.post(address + "/api/v1/wager/bchange", {{"authToken", token}, {"value", "-1"}, {"game", "2"}},
+                  &http, [&](const HttpResult& result) {
                       if (Json::parse(result.body)["success"].truthy() && ++acknowledged == sent / 4)
                           process.kill();
                   });

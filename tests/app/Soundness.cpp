@@ -25,7 +25,9 @@ const std::vector<std::pair<const char*, Script>>& faults()
 
 void expectUsable(AppDriver& app)
 {
-    EXPECT_FALSE(app.loading()) << app.text("LoadingTxt");
+    // The app may wait behind a stand-in's dialog, which lies beside it on the stage.
+    const bool standInShown = app.root().clips().size() > 1;
+    EXPECT_TRUE(standInShown || !app.loading()) << app.text("LoadingTxt");
     EXPECT_LE(app.findAll("Header").size(), 1);
     const QStringList broken = app.texts().filter(
         QRegularExpression(R"(\bapp-[a-z]+-|\bnan\b|\de\+\d)", QRegularExpression::CaseInsensitiveOption));
@@ -34,16 +36,30 @@ void expectUsable(AppDriver& app)
 
 void expectHostileVariantsHandled(AppDriver& app, const Heard& request)
 {
-    static const QStringList values{"", "-1", "0", "1", "9223372036854775807", "-9223372036854775808", "1e308", "NaN",
-                                    "' OR 1=1; --", "../../server.sqlite", "[{}]", R"({"1":{}})", "1,1,-1", QString(5000, 'x')};
+    static const QStringList values{"",
+                                    "-1",
+                                    "0",
+                                    "1",
+                                    "9223372036854775807",
+                                    "-9223372036854775808",
+                                    "1e308",
+                                    "NaN",
+                                    "' OR 1=1; --",
+                                    "../../server.sqlite",
+                                    "[{}]",
+                                    R"({"1":{}})",
+                                    "1,1,-1",
+                                    QString(5000, 'x')};
     for (qsizetype index = 0; index < request.fields.size(); ++index) {
         const QString name = request.fields[index].first;
         for (const QString& value : name == "authToken" || name == "t" ? QStringList() : values) {
             Form fields = request.fields;
             fields[index].second = value;
             const QByteArray form = encodeForm(fields);
-            const server::HttpResponse response = app.server().handle({request.method, request.path, form, form});
-            EXPECT_EQ(response.status, 200) << request.path << ' ' << name << '=' << value.left(30) << ": " << response.body.toStdString();
+            const server::HttpResponse response =
+                app.server().handle({request.method, request.path, form, form});
+            EXPECT_EQ(response.status, 200) << request.path << ' ' << name << '=' << value.left(30) << ": "
+                                            << response.body.toStdString();
         }
     }
 }

@@ -7,8 +7,8 @@ const std::vector<std::pair<const char*, Script>>& faults();
 
 /// What must hold whenever the app is at rest, whatever has gone wrong before.
 void expectUsable(AppDriver& app);
-/// Sends the request to the server again with each field in turn left out or hostile. It may be refused or even
-/// carried out, but the server must not stumble.
+/// Sends the request to the server again with each field in turn left out or hostile. It may be refused or
+/// even carried out, but the server must not stumble.
 void expectHostileVariantsHandled(AppDriver& app, const Heard& request);
 /// Goes home, reloads the user's details and compares his purses with the server's ledger.
 void expectPursesAgree(AppDriver& app);
