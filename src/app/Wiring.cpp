@@ -2,6 +2,7 @@
 
 #include "Panels/Panels.h"
 #include "app/BuildSettings.h"
+#include "betafriend/BetAFriend.h"
 #include "casino/Casino.h"
 #include "desktop/SimulatedAppStore.h"
 #include "desktop/SimulatedInterstitials.h"
@@ -18,6 +19,7 @@ namespace {
 SectionMakers sectionMakers()
 {
     SectionMakers makers;
+    makers.betAFriend = [] { return ZiruContainer::make<betafriend::BetAFriend>(); };
     makers.casino = [](const QStringList& gameUrls) { return ZiruContainer::make<casino::Casino>(gameUrls); };
     makers.fantasy = [] { return ZiruContainer::make<fantasy::FantasySports>(); };
     makers.horses = [](ZiruContainer& parent, Clip& holder) {

@@ -16,8 +16,8 @@ SPADE = "M0-20C8-8 20-2 20 7c0 10-12 13-17 5 0 5 2 8 6 11H-9c4-3 6-6 6-11-5 8-17
 HEART = "M0 21C-8 10-20 3-20-8c0-13 16-16 20-3 4-13 20-10 20 3C20 3 8 10 0 21z"
 
 
-def save(name, width, height, body, defs=""):
-    (FOLDER / f"{name}.svg").write_text(
+def save(name, width, height, body, defs="", folder=FOLDER):
+    (folder / f"{name}.svg").write_text(
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n'
         f"<defs>{defs}</defs>\n{body}\n</svg>\n")
 
@@ -79,14 +79,19 @@ def rays(x, y, reach):
     return at(x, y, "".join(fill(sector(1, reach, a, a + 11), "url(#beam)") for a in range(0, 360, 24)))
 
 
-def tile(name, light, dark, scene):
+def tile(name, light, dark, scene, width=W, height=H, folder=FOLDER):
+    """A scene is drawn W by SCENE. On a larger tile it grows as far as it fits, and stands on the label."""
+    top = height - (H - SCENE)
+    if (width, height) != (W, H):
+        size = round(min(width / W, top / SCENE), 4)
+        scene = at((width - W * size) / 2, top - SCENE * size, scene, 0, size)
     defs = (GOLD + SHADE + f'<radialGradient id="sky" cx=".5" cy=".38" r=".75"><stop offset="0" stop-color="{light}"/>'
             f'<stop offset="1" stop-color="{dark}"/></radialGradient>'
             '<radialGradient id="beam" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="200">'
             '<stop offset="0" stop-color="#fff" stop-opacity=".22"/><stop offset="1" stop-color="#fff" stop-opacity="0"/>'
             '</radialGradient>')
-    band = fill(f"M0 {SCENE}H{W}V{H - 16}q0 16-16 16H16q-16 0-16-16z", "#111c3a") + box(0, SCENE, W, 2, light)
-    save(f"tiles/{name}", W, H, box(0, 0, W, H, "url(#sky)", 16) + scene + band, defs)
+    band = fill(f"M0 {top}H{width}V{height - 16}q0 16-16 16H16q-16 0-16-16z", "#111c3a") + box(0, top, width, 2, light)
+    save(f"tiles/{name}", width, height, box(0, 0, width, height, "url(#sky)", 16) + scene + band, defs, folder)
 
 
 def sports():
@@ -143,17 +148,20 @@ def tournaments():
             + shadow(213, 204, 74) + at(213, 112, cup))
 
 
-def friends():
-    def person(skin, shirt, hair_behind, hair):
-        return (hair_behind + fill("M-68 110c0-46 24-62 68-62s68 16 68 62z", shirt) + fill("M-14 26h28v26q-14 16-28 0z", skin)
-                + fill("M-14 30h28v12q-14 8-28 0z", "#000", .15) + f'<ellipse rx="35" ry="41" fill="{skin}"/>' + hair
-                + disc(3.6, "#2a1608", -8, 2) + disc(3.6, "#2a1608", 18, 2) + fill("M-8 17h27q-3 14-14 14T-8 17z", "#fff"))
+def person(skin, shirt, hair_behind, hair):
+    return (hair_behind + fill("M-68 110c0-46 24-62 68-62s68 16 68 62z", shirt) + fill("M-14 26h28v26q-14 16-28 0z", skin)
+            + fill("M-14 30h28v12q-14 8-28 0z", "#000", .15) + f'<ellipse rx="35" ry="41" fill="{skin}"/>' + hair
+            + disc(3.6, "#2a1608", -8, 2) + disc(3.6, "#2a1608", 18, 2) + fill("M-8 17h27q-3 14-14 14T-8 17z", "#fff"))
 
-    him = person("#b9774a", "#2f7de1", "", fill("M-37-2c-8-58 78-62 74-4-5-12-10-16-14-20-14 7-34 6-46 4-5 8-8 14-14 20z", "#20140c"))
-    her = person("#f5c69e", "#17b38a", fill("M-44 62C-62-6-42-52 0-52S62-6 44 62z", "#6b2410"),
-                 fill("M-37 2c-4-56 74-60 74-6C20-8 6-16-2-28-10-14-22-4-37 2z", "#82301a"))
+
+HIM = person("#b9774a", "#2f7de1", "", fill("M-37-2c-8-58 78-62 74-4-5-12-10-16-14-20-14 7-34 6-46 4-5 8-8 14-14 20z", "#20140c"))
+HER = person("#f5c69e", "#17b38a", fill("M-44 62C-62-6-42-52 0-52S62-6 44 62z", "#6b2410"),
+             fill("M-37 2c-4-56 74-60 74-6C20-8 6-16-2-28-10-14-22-4-37 2z", "#82301a"))
+
+
+def friends():
     bolt = fill("M8-34L-18 6H-2L-8 34 18-8H2z", "#7a3b00")
-    return (rays(213, 110, 205) + at(92, 110, him) + f'<g transform="translate(334 110) scale(-1 1)">{her}</g>'
+    return (rays(213, 110, 205) + at(92, 110, HIM) + f'<g transform="translate(334 110) scale(-1 1)">{HER}</g>'
             + disc(58, "#fff", 213, 84, .16) + at(213, 84, chip("#e9a514", "url(#gold)", at(0, 0, bolt, 0, .75)), 0, .95)
             + at(190, 198, stack("#2463d1", 4), 0, .85) + at(238, 200, stack("#128a4c", 4), 0, .85))
 
@@ -186,19 +194,24 @@ def rooms():
             + line("M38 138q42 56 86 0M302 138q42 56 86 0", "#d42a48", 8) + "".join(at(x, 210, post) for x in (38, 124, 302, 388)))
 
 
-tile("sports", "#2f7fe0", "#0c2557", sports())
-tile("casino", "#17a866", "#06402a", casino())
-tile("tournaments", "#8654e8", "#271260", tournaments())
-tile("friends", "#ff8a4a", "#8f1f3f", friends())
-tile("fantasy", "#16b0b8", "#07414f", fantasy())
-tile("rooms", "#a02c6e", "#2c0a2c", rooms())
+def main():
+    tile("sports", "#2f7fe0", "#0c2557", sports())
+    tile("casino", "#17a866", "#06402a", casino())
+    tile("tournaments", "#8654e8", "#271260", tournaments())
+    tile("friends", "#ff8a4a", "#8f1f3f", friends())
+    tile("fantasy", "#16b0b8", "#07414f", fantasy())
+    tile("rooms", "#a02c6e", "#2c0a2c", rooms())
 
-K = line("M-10-16V16M12-16L-9 3M-2-3L13 16", "#ffc83d", 8)
-save("emblem", 100, 100, at(50, 50, chip("url(#gold)", "#111c3a", K, "#111c3a") + '<circle r="48.5" fill="none" stroke="#ffc83d" stroke-width="3"/>'), GOLD)
-save("spinner", 100, 100, at(50, 50, chip("#ffc83d", "#111c3a")))
-for number, (colour, mark) in enumerate([("#e9a514", at(0, -1, fill(SPADE, "#fff"))), ("#3f9e12", star(24, "#fff")),
-                                         ("#660099", at(0, 1, fill(HEART, "#fff"))), ("#1730d6", line("M-14-14H14M0-14V18", "#fff", 9))], 1):
-    save(f"purse{number}", 100, 100, at(50, 50, chip(colour, colour, mark)))
-save("backdrop", 1366, 768, box(0, 0, 1366, 768, "url(#night)"),
-     '<linearGradient id="night" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#101d40"/>'
-     '<stop offset="1" stop-color="#080e20"/></linearGradient>')
+    K = line("M-10-16V16M12-16L-9 3M-2-3L13 16", "#ffc83d", 8)
+    save("emblem", 100, 100, at(50, 50, chip("url(#gold)", "#111c3a", K, "#111c3a") + '<circle r="48.5" fill="none" stroke="#ffc83d" stroke-width="3"/>'), GOLD)
+    save("spinner", 100, 100, at(50, 50, chip("#ffc83d", "#111c3a")))
+    for number, (colour, mark) in enumerate([("#e9a514", at(0, -1, fill(SPADE, "#fff"))), ("#3f9e12", star(24, "#fff")),
+                                             ("#660099", at(0, 1, fill(HEART, "#fff"))), ("#1730d6", line("M-14-14H14M0-14V18", "#fff", 9))], 1):
+        save(f"purse{number}", 100, 100, at(50, 50, chip(colour, colour, mark)))
+    save("backdrop", 1366, 768, box(0, 0, 1366, 768, "url(#night)"),
+         '<linearGradient id="night" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#101d40"/>'
+         '<stop offset="1" stop-color="#080e20"/></linearGradient>')
+
+
+if __name__ == "__main__":
+    main()

@@ -52,7 +52,7 @@ Clip {
         }
         Topic {
             name: "Rar e Rivevi"
-            text: "Bet your friends on anything, with referees to name the winner, or on a game line, which the score decides. Stakes are held from acceptance and returned if the bet is declined. Other friends can place side bets."
+            text: "Bet your friends on anything, with referees to name the winner, or on a game line, which the score decides. Each player stakes the risk of his side when he makes or accepts the bet, and wins its reward. Stakes are returned if the bet is declined, is not accepted in time or ends in a tie. Other friends can place side bets on a public bet. To choose friends, sign in with Facebook."
         }
         Topic {
             name: "Fantasy contests"

@@ -1,0 +1,100 @@
+#include "betafriend/Screen.h"
+
+#include "Utils/Buttons.h"
+#include "shell/Phrases.h"
+#include "shell/ZiruHeader.h"
+#include "shell/ZiruMain.h"
+#include "shell/notifications/ZiruNotifications.h"
+
+namespace betafriend {
+namespace {
+
+bool insist(bool enough, const QString& message)
+{
+    if (!enough)
+        getMain().showMessageBox(t("app-label-error", "Error"), message, true);
+    return enough;
+}
+
+// Somebody who has moved on keeps the purse that his header shows.
+void deduct(double risk)
+{
+    getMain().getUser().addChips(-risk);
+    if (ZiruHeader* header = getMain().getHeader())
+        header->redraw();
+}
+
+} // namespace
+
+Screen::Screen(const QString& art, Clip& holder, QObject* section)
+    : View("betafriend/" + art, holder, section)
+    , m_visit(new QObject(this))
+{
+    on(&clip(), &QQuickItem::visibleChanged, this, [this] {
+        if (!clip().isVisible())
+            retire(std::exchange(m_visit, new QObject(this)));
+    });
+}
+
+Clip& Screen::addBox(const QString& name, std::initializer_list<const char*> dismissers,
+                     std::function<void()> onDismissed)
+{
+    Clip& box = child(name);
+    box.setVisible(false);
+    on(&clip(), &QQuickItem::visibleChanged, this, [&box] { box.setVisible(false); });
+    for (const char* button : dismissers) {
+        onButton(box.child(button), this, [&box, onDismissed] {
+            box.setVisible(false);
+            if (onDismissed)
+                onDismissed();
+        });
+    }
+    return box;
+}
+
+void Screen::addCreatedBox(std::function<void()> onDismissed)
+{
+    const Clip& box = addBox("ConfirmBetCreate", {"ContinueBtn", "CloseBtn"}, std::move(onDismissed));
+    initializeI18N(this, [&box] {
+        applyWording(box, {{"txtTitle", "app-betafriend-bet-confirmation", "BET(S) CONFIRMATION", Upper},
+                           {"ContinueBtn", "app-button-continue", "Continue", Upper}});
+    });
+}
+
+void Screen::sendBet(const RemoteAction& action, const Params& fields, const QString& riskField,
+                     const QString& lead, std::function<void()> onFailure)
+{
+    Call(visit(), action, fields)
+        .loading(t("app-betafriend-creating-bet", "Creating Bet"))
+        .movesChips([riskField](const Reply& reply) { deduct(reply["bet"][riskField].numberOr(0)); })
+        .onFailure(std::move(onFailure))
+        .send([this, lead](const Reply& reply) {
+            getMain().showPurse(Purse::Chips);
+            getMain().onWagerPosted();
+            Clip& box = child("ConfirmBetCreate");
+            showText(
+                box, "txtMessageText",
+                QString("%1 '%2' %3!")
+                    .arg(lead, reply["bet"]["title"].text(), t("app-betafriend-message-created", "Created")));
+            box.setVisible(true);
+        });
+}
+
+bool affordsToCreate(double risk)
+{
+    return insist(getMain().getChips() >= risk, t("app-betafriend-message-low-chips-create",
+                                                  "You don't have enough chips to create this bet!"));
+}
+
+bool affordsToAccept(double risk)
+{
+    return insist(getMain().getChips() > risk,
+                  t("app-betafriend-message-low-chips", "You don't have enough chips to accept this bet!"));
+}
+
+void reloadNotifications(const Reply&)
+{
+    getMain().getNotifications().getNotifications();
+}
+
+} // namespace betafriend

@@ -1,0 +1,6 @@
+SchedulePage {
+    rowHeight: 350
+
+    ConfirmWinner {}
+    Success {}
+}

@@ -1,0 +1,7 @@
+Question {
+    objectName: "ConfirmWinner"
+    messageName: "ConfirmWinnerTxt"
+    yesName: "CWYesBtn"
+    noName: "CWNoBtn"
+    closeName: "CWCloseBtn"
+}

@@ -1,0 +1,1 @@
+SchedulePage { rowHeight: 274 }

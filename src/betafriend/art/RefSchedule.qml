@@ -1,0 +1,5 @@
+SchedulePage {
+    rowHeight: 170
+
+    ConfirmWinner {}
+}
