@@ -49,6 +49,9 @@ void attachPick(Call& call, Bet& bet)
     require(call.now < pick.startsAt(), "Events you have selected have already begun");
     require(bet.teamOdds == pick.offer.price && bet.terms(Camp::Team) == Terms{wager->risk, wager->toWin},
             "The amounts do not match the price");
+    // The app's texts leave the period out, and the others must know what they are accepting.
+    if (pick.period != &pick.game.wholeGame())
+        bet.title += QString(" (%1)").arg(pick.period->name);
 }
 
 QJsonObject create(Call& call)

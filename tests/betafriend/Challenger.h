@@ -5,8 +5,6 @@
 
 namespace betafriend {
 
-using Role = BetAFriendSection::Role;
-
 /// The four simulated profiles, which are friends of each other and start with 10,000 chips.
 enum Profile { Alex, Billie, Casey, Devon };
 inline const QString BILLIE = "Billie Navarro", CASEY = "Casey Lindqvist", DEVON = "Devon Achebe";
@@ -84,10 +82,18 @@ protected:
             tap(button);
     }
 
-    void openInvitation(Role role, const QString& bet = "1")
+    /// `link` is what follows "betafriend/".
+    void follow(const QString& link)
     {
-        main().navigation().openBetAFriend()->InitFriendAccept(bet, role);
+        main().onInvokeHandler({"kavomark://betafriend/" + link});
         settle();
+    }
+
+    /// Taps OK on the one notification that has the button.
+    void followNotification()
+    {
+        tapSettingsMenu(shown("FriendBtn.Notifications") ? "Notifications2Btn" : "NotificationsBtn");
+        tap("ButtonOK");
     }
 
     /// The next reply for that path is a schedule of these bets.

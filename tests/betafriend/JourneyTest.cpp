@@ -30,7 +30,7 @@ TEST_F(Journey, APersonalBetIsAcceptedBackedAndDecided)
     EXPECT_EQ(currentScreen(), "main menu");
 
     become(Billie);
-    openInvitation(Role::Opponent);
+    followNotification();
     EXPECT_EQ(text("BetConfirmTitle"),
               "Alex Marlowe has placed a bet against you with Casey Lindqvist as referee");
     shot("friends-invitation");
@@ -38,15 +38,16 @@ TEST_F(Journey, APersonalBetIsAcceptedBackedAndDecided)
     EXPECT_EQ(text("BetConfirmTxt"), "Bet \"Race to the lake\" Accepted!");
     EXPECT_EQ(headerBalance(), "$10,000");
     EXPECT_EQ(serverChips(), 8499);
+    shot("friends-accepted");
     tap("OKBtn");
 
     become(Casey);
-    openInvitation(Role::Ref);
+    followNotification();
     EXPECT_EQ(text("BetConfirmTitle"), "Alex Marlowe has chosen you as referee a bet between:");
     tap("AcceptAcceptBtn");
 
     become(Devon);
-    openInvitation(Role::Opponent);
+    follow("opponent-request/1");
     EXPECT_EQ(dismissMessage(), "You have not been invited to this bet");
     tap("betOnAFriendBtn");
     EXPECT_FALSE(tappable("Row0.Bet0Button"));
@@ -63,7 +64,7 @@ TEST_F(Journey, APersonalBetIsAcceptedBackedAndDecided)
     EXPECT_EQ(headerBalance(), "$8,900");
 
     become(Casey);
-    open("RefScheduleBtn");
+    followNotification();
     shot("friends-referee");
     tap("Winner0Button");
     tap("CWYesBtn");
@@ -85,8 +86,9 @@ TEST_F(Journey, ADeclinedBetIsRefunded)
 {
     createPersonalBet("100");
     become(Billie);
-    openInvitation(Role::Opponent);
+    follow("opponent-request/1");
     tap("AcceptDeclineBtn");
+    shot("friends-decline");
     peer().script("bet/decline", Script::hold());
     tap("YesBtn");
     EXPECT_EQ(currentScreen(), "main menu");
@@ -121,7 +123,7 @@ TEST_F(Journey, AGameLineBetIsGradedByTheScore)
     EXPECT_EQ(headerBalance(), formatChips(10000 - risk));
 
     become(Billie);
-    openInvitation(Role::Opponent);
+    followNotification();
     EXPECT_EQ(text("YourBetTxt"), line);
     tap("AcceptAcceptBtn");
     jump(15min);
@@ -148,7 +150,10 @@ TEST_F(Journey, BackRetracesEveryPath)
         open(list);
         backThrough({"InitScreen", "main menu"});
     }
-    openInvitation(Role::Team);
+    follow("ref");
+    backThrough({"InitScreen"});
+    follow("team-request/1");
+    EXPECT_EQ(currentScreen(), "BetAFAccept");
     backThrough({"main menu"});
 
     openLines();

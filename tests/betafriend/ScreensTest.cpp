@@ -119,7 +119,7 @@ TEST_F(Screens, CreatingNeedsTheRiskAndAcceptingMore)
 
     const QString tooFew = "You don't have enough chips to accept this bet!";
     peer().script("bet/get", Script::reply({{"bet", crowdedBet()}}));
-    openInvitation(Role::Team);
+    follow("team-request/7");
     shot("friends-invitation-crowded");
     tap("AcceptAcceptBtn");
     EXPECT_EQ(dismissMessage(), tooFew);

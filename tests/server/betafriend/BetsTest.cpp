@@ -188,6 +188,26 @@ TEST_F(FriendBets, AGameLineIsGradedByTheScore)
     }
 }
 
+TEST_F(FriendBets, ADrawnGameWinsOnlyForAPickOnTheDraw)
+{
+    constexpr Id soccer = 803;
+    for (const Side side : {Side::Home, Side::Draw}) {
+        const Game drawn =
+            picksEnding(Result::Won, now() + 5min, soccer, Market::MoneyLine, Side::Draw).at(0).game;
+        ASSERT_EQ(refusalCode(createOn(pickOn(drawn, Market::MoneyLine, side))), 0);
+        act(billie, "accept");
+        setNow(drawn.end());
+        EXPECT_EQ(chips(billie), side == Side::Draw ? 9900 : 10000);
+    }
+}
+
+TEST_F(FriendBets, ABetOnAPartOfAGameSaysSo)
+{
+    const Game game = picksEnding(Result::Won, now() + 5min).at(0).game;
+    const Pick half = pickOn(game, Market::Total, Side::Home, "1H");
+    EXPECT_EQ(createOn(half).value("bet")["title"].toString(), QString("Race (%1)").arg(half.period->name));
+}
+
 TEST_F(FriendBets, APickServesOneBetOfItsOwnerOnItsOwnTerms)
 {
     const Pick pick = picksEnding(Result::Won, now() + 5min).at(0);
