@@ -3,10 +3,26 @@
 #include "Utils/ExceptionLogger.h"
 #include "Utils/Log.h"
 #include "platform/InAppPurchase.h"
+#include "platform/LocalStore.h"
 #include "shell/AppSetup.h"
 #include "shell/Call.h"
 #include "shell/Phrases.h"
 #include "shell/ZiruMain.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+/// Who paid for each unfinished purchase. The store knows only the device, which users may share.
+constexpr const char* BUYERS = "Buyers";
+
+/// Names a purchase without giving its proof away.
+QString fingerprint(const Purchase& purchase)
+{
+    return QCryptographicHash::hash(purchase.details.toUtf8(), QCryptographicHash::Sha256).toHex();
+}
+
+} // namespace
 
 Purchases::Purchases(InAppPurchase& service)
     : m_service(service)
@@ -97,8 +113,13 @@ void Purchases::onPurchaseError(const QString& data)
 
 void Purchases::validate(const Purchase& purchase)
 {
-    if (!getMain().getUser().signedIn())
+    // Another user's purchase waits for him.
+    const UserInfo& user = getMain().getUser();
+    const LocalStore buyers(BUYERS);
+    if (!user.signedIn() || buyers.value(fingerprint(purchase)).toString(user.id) != user.id)
         return;
+    buyers.set(fingerprint(purchase), user.id);
+
     Call(this, CasinoRemoteService::VALIDATE_PAYMENT,
          {{"platform", getMain().getPlatform()},
           {"details", purchase.details},
@@ -108,6 +129,7 @@ void Purchases::validate(const Purchase& purchase)
         .movesChips()
         .send([this, purchase](const Reply&) {
             m_service.finishPurchase(purchase.product, purchase.receiptJson);
+            LocalStore(BUYERS).set(fingerprint(purchase), QJsonValue::Undefined);
             getMain().loadUserDetails(false);
         });
 }

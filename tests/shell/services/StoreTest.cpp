@@ -72,6 +72,29 @@ TEST(Store, PaidChipsArriveExactlyOnceWhateverBecomesOfTheValidation)
     }
 }
 
+TEST(Store, AnUnfinishedPurchaseWaitsForTheUserWhoPaid)
+{
+    AppDriver app;
+    app.signUp("Ann");
+    openChips(app);
+    app.peer().script("payments/validate", Script::dropBefore());
+    app.tap("Row0.BuyBtn");
+    app.tap("PaymentSheet.ConfirmBtn");
+    app.dismissMessage();
+    app.tap("BuyChipsDialog.CloseBtn");
+    app.logOut();
+
+    app.signUp("Bob");
+    openChips(app);
+    EXPECT_EQ(app.serverChips(), 10'000);
+    app.tap("BuyChipsDialog.CloseBtn");
+    app.logOut();
+
+    app.signIn("Ann");
+    openChips(app);
+    EXPECT_EQ(app.headerBalance(), "$20,000");
+}
+
 TEST(Store, SurvivesWhatIsMissing)
 {
     AppDriver app;
