@@ -28,8 +28,7 @@ Lobby::Lobby(Clip& parent, QObject* owner, const QStringList& gameUrls)
     : View("casino/CasinoContainer", parent, owner)
 {
     for (const char* button : {"WarningDialog.CloseBTN", "WarningDialog.CancelBTN"})
-        onButton(
-            child(button), this, [this] { setWarningShown(false); }, "close");
+        onButton(child(button), this, [this] { setWarningShown(false); });
     onButton(child("WarningDialog.ContinueBTN"), this, [this] {
         setWarningShown(false);
         emit leaveConfirmed();

@@ -171,7 +171,11 @@ TEST_F(CasinoTest, LeavingAPlayAsksFirstAndForfeitsTheStake)
     startCoup();
     back();
     shot("casino-warning");
+    // The same sound does not repeat at once, and Back has just made it.
+    advance(300ms);
+    const qsizetype heard = sounds().count("Utils/BackSound");
     tap("CancelBTN");
+    EXPECT_EQ(sounds().count("Utils/BackSound"), heard + 1);
     EXPECT_TRUE(section().hasGame());
     back();
     tap("ContinueBTN");
