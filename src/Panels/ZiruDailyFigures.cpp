@@ -1,5 +1,6 @@
 #include "Panels/ZiruDailyFigures.h"
 
+#include "Panels/MoneyCell.h"
 #include "Panels/WagerDetails.h"
 #include "Utils/Buttons.h"
 #include "Utils/Log.h"
@@ -28,20 +29,6 @@ constexpr std::array<Kind, 5> KINDS{{{"Tour", "tournament", "tournament"},
 constexpr Kind TOTALS{"Total", "", ""};
 constexpr std::array<const char*, DAYS + 1> COLUMNS{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Total"};
 
-constexpr int LARGEST_SIZE = 30;
-constexpr int SMALLEST_SIZE = 8;
-
-void showMoney(Clip& cell, double value)
-{
-    cell.gotoAndStop(value > 0 ? "won" : value < 0 ? "lost" : "level");
-    TextField& amount = cell.text("txtText");
-    amount.setText(figureText(value));
-    int size = LARGEST_SIZE;
-    amount.setProperty("size", size);
-    while (size > SMALLEST_SIZE && amount.implicitWidth() > amount.width())
-        amount.setProperty("size", --size);
-}
-
 } // namespace
 
 ZiruDailyFigures::ZiruDailyFigures(QObject* owner)
@@ -66,11 +53,7 @@ ZiruDailyFigures::ZiruDailyFigures(QObject* owner)
 
     const auto wireRow = [this](const Kind& kind) {
         for (int column = 0; column <= DAYS; ++column) {
-            Clip& cell = child(QString(kind.prefix) + COLUMNS.at(column));
-            cell.setHandCursor(true);
-            on(&cell, &Clip::hoveredChanged, this,
-               [&cell] { cell.setGlow(cell.hovered() ? Qt::black : QColor()); });
-            cell.onClick(this, [this, kind, column] {
+            onMoneyCell(child(QString(kind.prefix) + COLUMNS.at(column)), this, [this, kind, column] {
                 loadDetails(kind.type, column < DAYS ? QString::number(column) : "");
             });
         }

@@ -11,6 +11,7 @@
 #include "desktop/SimulatedSocialNetwork.h"
 #include "fantasy/FantasySports.h"
 #include "horses/Horses.h"
+#include "pitboss/Pitboss.h"
 #include "platform/Platform.h"
 #include "sports/Sports.h"
 
@@ -25,6 +26,7 @@ SectionMakers sectionMakers()
     makers.horses = [](ZiruContainer& parent, Clip& holder) {
         return ZiruContainer::make<horses::Horses>(parent, holder);
     };
+    makers.pitboss = [] { return ZiruContainer::make<pitboss::Pitboss>(); };
     makers.sports = [](SectionMode mode) { return ZiruContainer::make<sports::Sports>(mode); };
     return makers;
 }

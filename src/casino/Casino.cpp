@@ -162,10 +162,12 @@ void Casino::onBalanceUpdated(const ObjectEvent& event)
          {{"value", *value}, {"game", m_currentGame + 1}, {"room_id", roomId()}})
         .inBackground()
         .movesChips()
-        .send([this](const Reply& reply) { onUpdated(reply); });
+        .send([this, report = Report{++m_reportsSent, roomId()}](const Reply& reply) {
+            onUpdated(reply, report);
+        });
 }
 
-void Casino::onUpdated(const Reply&)
+void Casino::onUpdated(const Reply&, const Report&)
 {
     emit change();
     passActulalBalanceValue();

@@ -38,8 +38,15 @@ protected:
     void InitScreens() override;
     void onClose() override;
 
+    /// A chip change on its way to the server.
+    struct Report {
+        /// Counted from 1.
+        int number;
+        QString roomId;
+    };
+    int reportsSent() const { return m_reportsSent; }
     /// The server has accepted a chip change.
-    virtual void onUpdated(const Reply& reply);
+    virtual void onUpdated(const Reply& reply, const Report& report);
     /// Closes the game that is shown, whatever it is doing, and its leave warning.
     void clearAll();
 
@@ -60,6 +67,7 @@ private:
     /// The lobby index of the game that is shown.
     int m_currentGame = 0;
     Handle m_entering;
+    int m_reportsSent = 0;
     bool m_busyState = false;
     /// The warning was opened by a return to the main menu, not by Back.
     bool m_forcedClose = false;

@@ -49,6 +49,8 @@ protected:
     virtual QString menuTitle() const;
 
     void doSelectBet(BetKind kind, bool props = false);
+    /// True while the leagues are still loading. The entry then runs once they have.
+    bool waitsUntilReady(std::function<void()> entry);
     /// The owner for whatever InitScreens() and what it leads to wire up. Each run replaces it.
     QObject* wiring() const { return m_wiring; }
 
@@ -56,7 +58,6 @@ protected:
 
 private:
     void InitChoiceScreens();
-    bool waitsUntilReady(std::function<void()> entry);
     void beginLinkedWager();
 
     void SubmitSportSelection(const QStringList& entries);

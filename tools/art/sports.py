@@ -247,23 +247,24 @@ def horses():
                  circle(52, 26, 6, "url(#gold)"))
 
 
-def emblem(name, subject):
+def emblem(name, subject, section="sports"):
     rays = "".join(outline([(0, 0), polar(99, angle - 6), polar(99, angle + 6)]) for angle in range(0, 360, 24))
     fade = ('<radialGradient id="rays" gradientUnits="userSpaceOnUse" cx="0" cy="0" fx="0" fy="0" r="99">'
             '<stop offset="0.3" stop-color="#fff" stop-opacity="0.3"/>'
             '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>')
-    save(f"sports/art/emblems/{name}", 240, 200, fade, circle(0, 0, 99, "url(#rays)", opacity=0.6),
+    save(f"{section}/art/emblems/{name}", 240, 200, fade, circle(0, 0, 99, "url(#rays)", opacity=0.6),
          path(rays, "url(#rays)"), radial("shadow", (0, "#000", 0.4), (1, "#000", 0)),
          ellipse(0, 82, 76, 11, "url(#shadow)"), subject, sparkle(-96, -58, 0.8), sparkle(100, -74, 0.55),
          origin=(-120, -100))
 
 
-for name, subject in {
-    "Football": football(), "Basketball": at(0, 0, basketball(), scale=1.15), "Hockey": hockey(),
-    "Baseball": batted("white", (WHITE, "#d5dbea"), "url(#wood)"),
-    "Softball": batted("yellow", ("#f6ff7a", "#cbd61f"), "url(#steel)"), "Soccer": at(0, 0, soccer(), scale=1.15),
-    "Other": other(), "AutoRacing": racing(), "Golf": golf(), "UFC": cage(), "Boxing": boxing(), "Tennis": tennis(),
-    "HighSchool": school(), "Amateur": amateur(), "International": globe(), "Straight": straight(), "Parlay": parlay(),
-    "Teaser": teaser(), "Reverses": reverses(), "Futures": futures(), "Horses": horses(), "Trophy": trophy(),
-}.items():
-    emblem(name, subject)
+if __name__ == "__main__":
+    for name, subject in {
+        "Football": football(), "Basketball": at(0, 0, basketball(), scale=1.15), "Hockey": hockey(),
+        "Baseball": batted("white", (WHITE, "#d5dbea"), "url(#wood)"),
+        "Softball": batted("yellow", ("#f6ff7a", "#cbd61f"), "url(#steel)"), "Soccer": at(0, 0, soccer(), scale=1.15),
+        "Other": other(), "AutoRacing": racing(), "Golf": golf(), "UFC": cage(), "Boxing": boxing(), "Tennis": tennis(),
+        "HighSchool": school(), "Amateur": amateur(), "International": globe(), "Straight": straight(), "Parlay": parlay(),
+        "Teaser": teaser(), "Reverses": reverses(), "Futures": futures(), "Horses": horses(), "Trophy": trophy(),
+    }.items():
+        emblem(name, subject)

@@ -11,7 +11,9 @@ InputField {
     property bool password: false
     // Whether a phone raises its own keyboard when the field gets the focus.
     property bool softKeyboard: true
+    property color ground: Theme.well
     property alias placeholder: hint.text
+    property alias placeholderColor: hint.color
     property alias placeholderName: hint.objectName
 
     implicitWidth: 320
@@ -25,7 +27,7 @@ InputField {
     Rectangle {
         anchors.fill: parent
         radius: root.radius
-        color: Theme.well
+        color: root.ground
         border.width: root.focused ? 2 : 1
         border.color: root.focused ? Theme.gold : root.hovered && root.enabled ? Theme.muted : Theme.line
     }

@@ -1,0 +1,8 @@
+import Kavomark
+import Kavomark.Widgets
+
+TableRow {
+    Person { width: 310 }
+    Cell { objectName: "txtType"; width: 118; color: Theme.muted }
+    Select { objectName: "selectType"; y: 16; width: 210 }
+}

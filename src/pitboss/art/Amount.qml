@@ -1,0 +1,4 @@
+import QtQuick
+import Kavomark
+
+Cell { size: Theme.large; bold: true; align: Text.AlignRight }

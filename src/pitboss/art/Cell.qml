@@ -1,0 +1,3 @@
+import Kavomark
+
+Label { height: parent.height; fit: true }

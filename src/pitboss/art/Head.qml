@@ -1,0 +1,3 @@
+import Kavomark.Widgets
+
+Caption { height: 52; wrap: text.includes(" ") }

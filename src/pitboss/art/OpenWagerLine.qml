@@ -1,0 +1,3 @@
+WagerLine {
+    Cell { objectName: "WagerID"; x: 12; width: 220; bold: true }
+}

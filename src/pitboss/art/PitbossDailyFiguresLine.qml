@@ -1,0 +1,6 @@
+TableRow {
+    height: 101
+
+    Person { width: 232 }
+    DayAmounts {}
+}

@@ -1,0 +1,3 @@
+Sheet {
+    WagersTable {}
+}

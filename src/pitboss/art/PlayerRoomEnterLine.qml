@@ -1,0 +1,9 @@
+import Kavomark
+
+TableRow {
+    height: 56
+
+    Cell { objectName: "txtRoomName"; width: 560; size: Theme.large; bold: true }
+    Cell { objectName: "txtAdminName"; width: 490 }
+    Button { objectName: "EnterButton"; y: 6; height: 44; kind: "primary" }
+}

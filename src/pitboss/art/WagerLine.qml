@@ -1,0 +1,26 @@
+import QtQuick
+import Kavomark
+import Kavomark.Widgets
+
+// A line of a WagersTable, as high as its description. The first column is left to its user.
+ListRow {
+    id: root
+
+    component Small: Label { height: root.height; size: Theme.small; wrap: true; fit: true }
+
+    height: Math.max(86, words.height + 20)
+
+    Small { objectName: "Placed"; x: 240; width: 140; color: Theme.muted }
+    Small { objectName: "Type"; x: 388; width: 130 }
+    Item {
+        id: words
+        x: 526
+        y: (root.height - height) / 2
+        height: description.y + description.implicitHeight
+
+        Label { id: title; objectName: "Title"; width: 456; size: Theme.small; bold: true; wrap: true; visible: text !== "" }
+        Label { id: description; objectName: "Description"; y: title.text === "" ? 0 : title.implicitHeight + 2; width: 456; size: Theme.small; wrap: true }
+    }
+    Amount { objectName: "Risk"; x: 990; width: 120 }
+    Amount { objectName: "ToWin"; x: 1118; width: 120; color: Theme.gold }
+}
