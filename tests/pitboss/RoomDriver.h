@@ -1,0 +1,34 @@
+#pragma once
+
+#include "support/app/AppDriver.h"
+
+namespace pitboss {
+
+/// Two friends who take turns at one device: the owner of a room, and a player.
+class RoomDriver : public testing::Test, public AppDriver {
+protected:
+    static constexpr int OWNER = 0;
+    static constexpr int PLAYER = 1;
+
+    /// The owner is signed in, with 100 tokens and no room. The instructions have been seen and hidden.
+    RoomDriver();
+
+    void become(int profile);
+    /// Arranges, behind the app's back, "The Den" with the player in it under the first package: limits of
+    /// 500 and 2,500. The owner is then signed in anew.
+    void arrangeRoom();
+    /// Both start from the main menu.
+    void openOffice(const QString& tile = {});
+    void enterRoom();
+    void choose(const QString& select, const QString& label);
+    /// Opens the notifications and taps the first button of that name.
+    void answerNotification(const QString& button);
+    void reply(const QString& path, const QByteArray& json) { peer().script(path, Script::raw(json)); }
+    QString sent(const QString& path, const QString& field) { return peer().last(path).field(field); }
+
+    QString ownerId;
+    QString playerId;
+    QString playerName;
+};
+
+} // namespace pitboss
