@@ -88,7 +88,7 @@ void Pitboss::takeMeIntoAccountHistory(const QString& roomId)
 
 void Pitboss::takeMeToAdminMaintenance()
 {
-    m_office->enter("AdminMaintenance");
+    m_office->enterAtMaintenance();
 }
 
 void Pitboss::enterRoom(const QString& roomId, void (PitbossPlayer::*then)())

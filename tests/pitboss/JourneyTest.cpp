@@ -73,13 +73,29 @@ protected:
         tap("ConfirmBets.ContinueBtn2");
     }
 
+    void betOnAHorse()
+    {
+        for (const char* button :
+             {"HorsesBtn", "Horses1Btn", "DataContainer.Row0", "Race12", "RaceBlock.Row0.ChBoxWin"})
+            tap(button);
+        enterAmount("Stake.BetValue", "50");
+        tap("AddButton");
+        tap("PlaceBTN");
+        backToBetMenu();
+    }
+
+    void backToBetMenu()
+    {
+        while (!shown("BetSelection"))
+            back();
+    }
+
     void playBaccarat()
     {
         for (const char* button : {"BetSelection.CasinoBtn", "Game6Btn", "betPlace2", "dealBtn"})
             tap(button);
         advanceUntil([this] { return peer().requests("wager/bchange").size() == 2; });
-        for (int level = 0; level < 2; ++level)
-            back();
+        backToBetMenu();
     }
 
     /// The app and the server must agree on it.
@@ -135,13 +151,13 @@ TEST_F(Journey, FromAnEmptyRoomToTheEndOfItsWeek)
     shot("pitboss-room");
     stakeShadedLine("301");
     EXPECT_TRUE(dismissMessage().startsWith("Bet is too large"));
-    while (!shown("BetSelection"))
-        back();
+    backToBetMenu();
     for (const char* stake : {"300", "200"}) {
         stakeShadedLine(stake);
         tap("BetConfirmation.ContinueBtn");
     }
-    EXPECT_EQ(roomChips(), 2000);
+    betOnAHorse();
+    EXPECT_EQ(roomChips(), 1950);
     playBaccarat();
     const double afterPlay = roomChips();
     tap("MyAccountButton");
@@ -172,7 +188,7 @@ TEST_F(Journey, FromAnEmptyRoomToTheEndOfItsWeek)
 
     // Everything has been graded.
     tap("HeaderBtn");
-    jump(2h);
+    jump(5h);
     enterRoom();
     const QString result = panels::figureText(std::trunc(roomChips() - 2500));
     tap("MyAccountButton");
@@ -185,7 +201,10 @@ TEST_F(Journey, FromAnEmptyRoomToTheEndOfItsWeek)
 
     become(OWNER);
     openOffice();
-    visit("btnActionByPlayer", "action", [&] { EXPECT_EQ(text("Row0.TextTotal"), result); });
+    visit("btnActionByPlayer", "action", [&] {
+        EXPECT_EQ(text("Row0.TextTotal"), result);
+        EXPECT_NE(text("Row0.TextHorses"), "$0");
+    });
     visit("btnDaily", "figures", [&] {
         EXPECT_EQ(text("Row0.TextWed") + text("Totals.TextTotal"), result + result);
         openDetails("Row0.TextWed", "day", "300/450");

@@ -38,6 +38,18 @@ TEST_F(Office, TicksSurviveTheFilterAndMembersAreNotOffered)
     EXPECT_TRUE(shown("AdminHome"));
 }
 
+TEST_F(Office, PeopleWithoutTheAppAreInvitedThroughTheSocialNetwork)
+{
+    openOffice("btnInvitePlayers");
+    tap("btnInvite");
+    tap("ExternalBtn");
+    tap("GameRequest.Row0");
+    tap("GameRequest.ConfirmBtn");
+    EXPECT_FALSE(sent("pitboss/invite", "uids").isEmpty());
+    tap("AdminInvitedPlayers.ContinueBTN");
+    EXPECT_EQ(sent(SAVE, "data"), "{}");
+}
+
 TEST_F(Office, APlayerWhoseDeletionFailsIsBack)
 {
     openOffice("btnInvitePlayers");

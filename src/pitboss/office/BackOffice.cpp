@@ -42,7 +42,7 @@ BackOffice::BackOffice(ZiruContainer& section, const std::function<Clip&(const Q
     add<TokenInventory>(addScreen("AdminTokenInventory"));
 }
 
-void BackOffice::enter(const QString& destination)
+void BackOffice::begin(const std::function<void()>& onPlayers)
 {
     auto& room = getMain().getUser().pitboss;
     if (!room)
@@ -50,10 +50,17 @@ void BackOffice::enter(const QString& destination)
     room->manager = true;
     getMain().showPurse(Purse::Tokens);
     open("AdminHome");
-    if (destination.isEmpty())
-        m_roster->loadPitbossPlayers();
-    else
-        open(destination);
+    m_roster->loadPitbossPlayers(onPlayers);
+}
+
+void BackOffice::enterAtMaintenance()
+{
+    begin([this] {
+        if (m_section.currentScreen() != "AdminHome")
+            return;
+        m_section.GotoScreen("AdminMaintenance");
+        static_cast<Maintenance&>(*m_screens.at("AdminMaintenance")).render();
+    });
 }
 
 void BackOffice::open(const QString& name)

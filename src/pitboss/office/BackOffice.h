@@ -15,9 +15,9 @@ public:
     /// `addScreen` gives the section an empty screen of that name.
     BackOffice(ZiruContainer& section, const std::function<Clip&(const QString&)>& addScreen);
 
-    /// Begins the owner's role on the home screen, and goes on to `destination` if there is one. A user
-    /// without a room stays where he is.
-    void enter(const QString& destination = {});
+    /// Both begin the owner's role on the home screen. A user without a room stays where he is.
+    void enter() { begin({}); }
+    void enterAtMaintenance();
     void open(const QString& name);
     void goBack();
     /// True when the screen shown has taken the Back step itself.
@@ -28,6 +28,7 @@ public:
 private:
     template <typename T>
     void add(Clip& holder);
+    void begin(const std::function<void()>& onPlayers);
 
     ZiruContainer& m_section;
     Roster* m_roster;

@@ -12,9 +12,10 @@ public:
 
     void open() override;
     bool stepBack() override;
+    /// Fills both pages from the roster as it stands.
+    void render();
 
 private:
-    void render();
     void showPermissions(bool shown);
     void fillLimitsRow(Clip& row, int index);
     void fillPermissionsRow(Clip& row, int index);
