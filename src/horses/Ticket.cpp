@@ -3,7 +3,7 @@
 #include "Bets/StakeInput.h"
 #include "Utils/Amounts.h"
 #include "Utils/Buttons.h"
-#include "Utils/RowList.h"
+#include "Utils/MeasuredRows.h"
 #include "horses/RaceParts.h"
 #include "platform/Clock.h"
 #include "platform/InputField.h"
@@ -116,7 +116,11 @@ void Ticket::goFilterRenderedBets()
 
 void Ticket::showRows()
 {
-    rows().setRows(this, std::ssize(m_lines), "horses/HorsesBet", std::bind_front(&Ticket::fillRow, this));
+    const auto showSelection = [this](Clip& row, int index) {
+        showText(row, "BetDetails", m_lines[index].bet.getSelectionValue());
+    };
+    setMeasuredRows(rows(), this, std::ssize(m_lines), "horses/HorsesBet", showSelection,
+                    std::bind_front(&Ticket::fillRow, this));
 }
 
 void Ticket::fillRow(Clip& row, int index)
@@ -125,7 +129,6 @@ void Ticket::fillRow(Clip& row, int index)
     const HorseBet& bet = m_lines[index].bet;
     showText(row, "BetType", tU("app-horses-label-bet-ticket", "BET TICKET") + " - " + bet.getBetType());
     showText(row, "BetInfo", bet.track().name + " - " + bet.race().date + " - " + raceTitle(bet.race()));
-    showText(row, "BetDetails", bet.getSelectionValue());
     showText(row, "BetsTotal",
              t("app-horses-label-bets", "bets") + ": " + QString::number(bet.bets()) + " @");
     showRisk(row, index);

@@ -220,12 +220,20 @@ TEST_F(HorsesTest, TheCardFollowsTheBetTypeAndTheOptions)
     tapAt(inside);
     EXPECT_FALSE(shown("DetailsBox"));
 
+    tap("ChBox");
+    for (const char* column : {"Ch1", "Ch2", "Ch3", "Ch4"})
+        tick(column, {15, 16, 17, 18, 19});
+    add();
+    EXPECT_FALSE(clip("Row1.BetDetails").property("truncated").toBool());
+    shot("horses-long-selection");
+
+    tap("ChBox");
     tap("Race2");
     EXPECT_TRUE(shown("Row0.Ch2"));
     tap("Race3");
     EXPECT_FALSE(shown("RaceBlock"));
 
-    EXPECT_EQ(betCount(), 1);
+    EXPECT_EQ(betCount(), 2);
     back();
     tap("Row0");
     EXPECT_EQ(betCount(), 0);

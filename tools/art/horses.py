@@ -142,7 +142,7 @@ def main():
     for (origin, (sky, ground, landmark, runners)), ribbon in zip(ORIGINS.items(), ("#d2323f", "#7030a8", "#2c6fd1")):
         third, second, first = (horse(*runner) for runner in runners)
         save(f"horses/art/scenes/{origin}", 960, 192, course(960, 192, 116, sky, ground, at(560, 116, landmark)),
-             at(420, 126, third, scale=0.62), at(640, 126, second, scale=0.72), at(826, 114, first, scale=1.05),
+             at(410, 126, third, scale=0.62), at(604, 128, second, scale=0.72), at(826, 114, first, scale=1.05),
              shade, rect(0, 0, 960, 192, "url(#shade)", 16))
         save(f"horses/art/scenes/poster-{origin}", 480, 604, course(480, 604, 280, sky, ground, at(240, 280, landmark, scale=1.08)),
              at(104, 300, third, scale=0.8), at(350, 320, second, scale=0.95), at(238, 462, first, scale=1.85))

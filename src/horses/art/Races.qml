@@ -6,8 +6,8 @@ Page {
     id: page
 
     TrackHeading { x: Theme.margin; y: 72; width: 270 }
-    Clip { id: races; objectName: "RaceContainer"; x: children.length > 22 ? 302 : 460; y: 80 }
-    Caption { objectName: "txtLabelRaces"; x: 370; y: 80; width: 80; height: 44; align: Text.AlignRight; visible: races.x > x && races.children.length > 0 }
+    Clip { id: races; objectName: "RaceContainer"; x: children.length > 22 ? 302 : 446; y: 80 }
+    Caption { objectName: "txtLabelRaces"; x: 356; y: 80; width: 80; height: 44; align: Text.AlignRight; visible: races.x > x && races.children.length > 0 }
     Clip { objectName: "TabContainer"; x: Theme.margin; y: 138 }
     Label { objectName: "DescriptionText"; x: 28; y: 184; width: 892; height: 48; size: Theme.small; wrap: true; fit: true; color: Theme.muted }
 

@@ -75,6 +75,7 @@ Page {
         y: 134
         visible: false
 
-        Calendar { objectName: "Calendar" }
+        Calendar { id: calendar; objectName: "Calendar" }
+        Box { anchors.fill: calendar; radius: 14; color: "transparent"; borderColor: Theme.gold }
     }
 }

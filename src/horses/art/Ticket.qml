@@ -36,6 +36,6 @@ Panel {
 
         Title { objectName: "txtLabel"; x: 16; y: 8; width: 204; height: 44; size: Theme.large; color: Theme.gold; fit: true }
         IconButton { objectName: "CloseBTN"; x: 228; y: 8; kind: "quiet"; icon: "close" }
-        List { id: combinations; objectName: "DataContainer"; x: 12; y: 60; width: 262; height: 286; spacing: 2; step: 32 }
+        List { id: combinations; objectName: "DataContainer"; x: 12; y: 60; width: 262; height: Math.min(count * 32, 286); spacing: 2; step: 32 }
     }
 }
