@@ -35,6 +35,35 @@ const Journey JOURNEYS[] = {
              tapAll(app, "TypeContainer." + position + " DataContainer.Row0.AcceptButton");
          app.tap("EnterBTN");
      }},
+    {"Horses",
+     [](AppDriver& app) {
+         tapAll(app, "SportsBtn HorsesBtn Horses1Btn DataContainer.Row0 RaceBlock.Row0.ChBoxWin");
+         app.enterAmount("Stake.BetValue", "20");
+         tapAll(app, "AddButton PlaceBTN");
+     }},
+    {"FriendBet",
+     [](AppDriver& app) {
+         tapAll(app, "BetAFriendBtn betAFriendBtn PersonalButton InviteFriendsBtnMC");
+         for (const char* name : {"Billie Navarro", "Casey Lindqvist"}) {
+             app.tapText(name);
+             app.tap("InviteFriendsBtnMC");
+         }
+         app.type("TitleTxt", "Race");
+         app.type("DescriptionTxt", "To the lake");
+         tapAll(app, "YourDown OppUp");
+         app.enterAmount("WagerAmountTxt", "10");
+         app.advance(500ms);
+         tapAll(app, "StartBetBtn ConfirmBtn");
+     }},
+    {"Header",
+     [](AppDriver& app) {
+         tapAll(app, "leaderBoardBtn CloseBtn");
+         for (const char* panel : {"PendingWagersBtn", "AccountHistoryBtn"}) {
+             app.tapProfileMenu(panel);
+             app.tap("CloseBtn");
+         }
+         app.tapProfileMenu("DailyFiguresBtn");
+     }},
 };
 
 // The requests of the REST interface, by path.
