@@ -8,12 +8,37 @@
 namespace bench {
 namespace {
 
+// A display of our own, on which programs get real windows and the renderer that a user gets.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        m_server.start("Xvfb",
+                       {"-displayfd", "1", "-screen", "0", "1400x800x24", "-nolisten", "tcp", "-noreset"});
+        if (!m_server.waitForReadyRead(30'000))
+            throw std::runtime_error("Xvfb did not start");
+        environment.insert("DISPLAY", ':' + m_server.readLine().trimmed());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.remove("QT_QUICK_BACKEND");
+    }
+
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+private:
+    QProcess m_server;
+};
+
 // One of the programs beside this one, watched from outside: Qt Quick can log every frame that it draws.
 class Watched {
 public:
-    Watched(const QString& program, const QStringList& arguments)
+    Watched(const QString& program, const QStringList& arguments, QProcessEnvironment environment)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop=true");
         m_process.setProcessEnvironment(environment);
         m_process.setReadChannel(QProcess::StandardError);
@@ -54,26 +79,32 @@ private:
     QProcess m_process;
 };
 
-const Measurement startUp({"start.ratio", "start.ms", "memory.extra.mib", "idle.frames"},
-                          []() -> std::vector<double> {
-                              using namespace std::chrono_literals;
-                              const QTemporaryDir folder;
-                              const QStringList arguments{"--data", folder.path()};
+std::vector<double> measureStart(const QProcessEnvironment& environment)
+{
+    const QTemporaryDir folder;
+    const QStringList arguments{"--data", folder.path()};
 
-                              // In turns, so that both meet the same load.
-                              std::vector<double> times;
-                              const double ratio = medianOf(15, [&] {
-                                  times.push_back(Watched("kavomark", arguments).startTime);
-                                  return times.back() / Watched("kavomark-bare", {}).startTime;
-                              });
+    // In turns, so that both meet the same load.
+    std::vector<double> times;
+    const double ratio = medianOf(15, [&] {
+        times.push_back(Watched("kavomark", arguments, environment).startTime);
+        return times.back() / Watched("kavomark-bare", {}, environment).startTime;
+    });
 
-                              Watched bare("kavomark-bare", {});
-                              Watched app("kavomark", arguments);
-                              app.framesDuring(2s);
-                              const int idleFrames = app.framesDuring(5s);
-                              return {ratio, percentile(times, 0.5),
-                                      app.residentMebibytes() - bare.residentMebibytes(), double(idleFrames)};
-                          });
+    const Watched bare("kavomark-bare", {}, environment);
+    Watched app("kavomark", arguments, environment);
+    app.framesDuring(std::chrono::seconds(2));
+    const int idleFrames = app.framesDuring(std::chrono::seconds(5));
+    return {ratio, percentile(times, 0.5), app.residentMebibytes() - bare.residentMebibytes(),
+            double(idleFrames)};
+}
+
+const Measurement inWindow({"start.ratio", "start.ms", "memory.extra.mib", "idle.frames"},
+                           [] { return measureStart(VirtualDisplay().environment); });
+
+// Without a display the yardstick has next to nothing to do, which shows the app's own share more sharply.
+const Measurement headless({"start.headless.ratio", "start.headless.ms"},
+                           [] { return measureStart(QProcessEnvironment::systemEnvironment()); });
 
 } // namespace
 } // namespace bench
