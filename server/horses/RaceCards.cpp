@@ -32,13 +32,20 @@ const Track& trackOf(const Call& call)
     return **found;
 }
 
+/// The app asks by its device's calendar, which is this machine's too. Such a day may take in the end of one
+/// meeting and the beginning of the next.
 std::vector<Race> finishedRaces(const Call& call, const Track& track)
 {
     const QDate day = QDate::fromString(call.form.text("date"), dayFormat);
     if (!day.isValid())
         Form::reject("date");
-    std::vector<Race> races = meeting(track, day);
-    std::erase_if(races, [&](const Race& race) { return race.end() > call.now; });
+    std::vector<Race> races;
+    for (const int offset : {-1, 0, 1}) {
+        for (const Race& race : meeting(track, day.addDays(offset))) {
+            if (race.end() <= call.now && toEastern(race.start).toLocalTime().date() == day)
+                races.push_back(race);
+        }
+    }
     return races;
 }
 

@@ -278,10 +278,10 @@ TEST_F(HorsesTest, ResultsNeverStayUnderAnotherHeading)
     shot("horses-results-uk");
 
     peer().script("horses/results", Script::dropBefore());
-    chooseTrack("Jade Valley");
+    chooseTrack("Ivybourne");
     dismissMessage();
     EXPECT_FALSE(shown("Race1") || shown("Row0") || shown("RaceNumber"));
-    chooseTrack("Jade Valley");
+    chooseTrack("Ivybourne");
     EXPECT_TRUE(shown("Row0.Horse"));
 
     chooseDay("2027-03-20");

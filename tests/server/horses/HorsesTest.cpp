@@ -1,3 +1,4 @@
+#include "server/core/Calendar.h"
 #include "server/horses/Tote.h"
 #include "support/server/ServerClient.h"
 
@@ -14,6 +15,10 @@ protected:
             get("horses/tracks", {{"origin", origin}, {"date", date}})["tracks"][0].toObject();
         return get(action, {{"origin", origin}, {"track", track["code"].toString()}, {"date", date}})["races"]
             .toArray();
+    }
+    static QString dayOf(const Race& race)
+    {
+        return toEastern(race.start).toLocalTime().toString("yyyy-M-d");
     }
     Race lastRace(const QString& origin)
     {
@@ -58,12 +63,21 @@ TEST_F(Racing, EveryOriginAlwaysHasARaceComingAndBetweenThemEveryBetIsOffered)
 TEST_F(Racing, AResultIsHiddenUntilItsRaceIsOver)
 {
     const Race race = lastRace("us");
-    const QVariantMap query{
-        {"origin", "us"}, {"track", race.track->code}, {"date", race.day.toString("yyyy-M-d")}};
+    const QVariantMap query{{"origin", "us"}, {"track", race.track->code}, {"date", dayOf(race)}};
     setNow(race.end() - 1s);
     EXPECT_EQ(get("horses/results", query)["races"].toArray().size(), race.number - 1);
     advance(1s);
     EXPECT_EQ(get("horses/results", query)["races"].toArray().size(), race.number);
+}
+
+TEST_F(Racing, TodayHasItsResultsWhileTheEasternDayLagsBehind)
+{
+    setNow(toInstant(QDateTime({2027, 3, 11}, {1, 0}, Qt::UTC)));
+    const QJsonArray today = races("horses/results", "us", "2027-3-11");
+    ASSERT_FALSE(today.isEmpty());
+    EXPECT_LE(now() - Instant(Seconds(today.last()["uDate"].toInteger())), 22min);
+    EXPECT_TRUE(
+        get("horses/tracks", {{"origin", "us"}, {"date", "2027-3-12"}})["tracks"].toArray().isEmpty());
 }
 
 TEST_F(Racing, EveryPoolPaysWhatTheResultsShow)
@@ -90,11 +104,11 @@ TEST_F(Racing, EveryPoolPaysWhatTheResultsShow)
         EXPECT_NEAR(chips(ann), expected, 0.001);
 
         setNow(race.end());
-        const QJsonValue result = get("horses/results", {{"origin", origin},
-                                                         {"track", race.track->code},
-                                                         {"date", race.day.toString("yyyy-M-d")}})["races"]
-                                      .toArray()
-                                      .last();
+        const QJsonValue result =
+            get("horses/results",
+                {{"origin", origin}, {"track", race.track->code}, {"date", dayOf(race)}})["races"]
+                .toArray()
+                .last();
         const QJsonValue places = result["places"];
         expected += 20 * (places[0]["winv"].toDouble() + places[1]["placev"].toDouble() +
                           places[2]["showv"].toDouble());
