@@ -268,7 +268,7 @@ void Clip::setRadius(qreal radius)
 
 void Clip::layOutHalo()
 {
-    const bool shown = m_glow.isValid() && m_glow.alpha() > 0;
+    const bool shown = m_glow.isValid() && m_glow.alpha() > 0 && m_glowSpread > 0;
     if (shown && !m_halo)
         m_halo = new Halo(this);
     if (m_halo)

@@ -21,7 +21,8 @@ QImage drawHalo(QSizeF size, qreal radius, qreal spread, const QColor& color)
         const qreal dy = std::abs((y + 0.5) / image.height() - 0.5) * outer.height() - core.height();
         for (int x = 0; x < (width + 1) / 2; ++x) {
             const qreal dx = (0.5 - (x + 0.5) / width) * outer.width() - core.width();
-            const qreal distance = std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) - radius;
+            const qreal depth = std::min(std::max(dx, dy), 0.0);
+            const qreal distance = std::hypot(std::max(dx, 0.0), std::max(dy, 0.0)) + depth - radius;
             const qreal fade = std::clamp(1 - distance / spread, 0.0, 1.0);
             // Faint inside, where a clip without a background would be washed out.
             const qreal strength = distance < -UNITS_PER_PIXEL ? 0.15 : 0.7 * fade * fade;

@@ -122,6 +122,18 @@ TEST_F(Clips, GreyAndGlowReachThePixels)
     EXPECT_TRUE(art.addNew().shownGrey());
 }
 
+TEST_F(Clips, AGlowDoesNotWashOutASquareClipWithoutABackground)
+{
+    const auto middle = [] { return Stage::current().grabWindow().pixelColor(900, 500).red(); };
+    Clip& area = art.addNew();
+    area.setPosition({800, 400});
+    area.setSize({200, 200});
+    const int bare = middle();
+
+    area.setGlow(QColor(0xFFFFCC));
+    EXPECT_LT(middle(), bare + 50);
+}
+
 TEST_F(Clips, HtmlKeepsOnlyFormatting)
 {
     TextField& field = art.text("Text");

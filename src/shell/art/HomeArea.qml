@@ -6,5 +6,5 @@ Clip {
     x: 128
     width: Theme.stageWidth - x
     height: Theme.headerHeight
-    glowSpread: 2
+    glowSpread: 0 // It draws nothing, so a glow would only wash out the bar.
 }
