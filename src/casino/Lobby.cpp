@@ -44,6 +44,7 @@ Lobby::Lobby(Clip& parent, QObject* owner, const QStringList& gameUrls)
 
 void Lobby::fillPhrases()
 {
+    txtU(text("Tiles.TitleText"), "app-main-casino", "Casino");
     for (const TileLabel& label : TILE_LABELS)
         txtU(child(label.tile).text("txtText"), label.key, label.fallback);
     txt(text("WarningDialog.txtMessage"), "app-casino-message-leave",

@@ -12,23 +12,25 @@ Clip {
         objectName: "Tiles"
         labels: ["main", "slots"]
 
+        Page { titleName: "TitleText"; title: "CASINO" }
         Grid {
-            x: 29; y: 116
+            x: Theme.margin; y: 140
             columns: 4
-            spacing: 24
+            columnSpacing: 18
+            rowSpacing: 14
             visible: tiles.label === "main"
 
-            GameTile { game: "1"; text: "Black Jack" }
-            GameTile { game: "2"; text: "Roulette" }
-            GameTile { game: "6"; text: "Baccarat" }
-            GameTile { game: "3"; text: "Video Poker" }
-            GameTile { game: "Slots"; text: "Slots" }
-            GameTile { game: "0"; text: "Hold em" }
-            GameTile { game: "4"; text: "Pai Gov Poker" }
-            GameTile { game: "5"; text: "Craps" }
+            GameTile { game: "1"; text: "BLACK JACK" }
+            GameTile { game: "2"; text: "ROULETTE" }
+            GameTile { game: "6"; text: "BACCARAT" }
+            GameTile { game: "3"; text: "VIDEO POKER" }
+            GameTile { game: "Slots"; text: "SLOTS" }
+            GameTile { game: "0"; text: "HOLD EM" }
+            GameTile { game: "4"; text: "PAI GOV POKER" }
+            GameTile { game: "5"; text: "CRAPS" }
         }
         Row {
-            x: 123; y: 164
+            x: 123; y: 176
             spacing: 40
             visible: tiles.label === "slots"
 

@@ -10,7 +10,7 @@ Clip {
     property alias textSize: caption.size
 
     objectName: "Game" + game + "Btn"
-    width: 309
+    width: 316
     height: width * 280 / 300
     radius: width * 0.06
 
