@@ -3,7 +3,15 @@ import Kavomark
 import Kavomark.Widgets
 
 Sheet {
-    tools: Field { objectName: "txtFilter"; width: 420; placeholderName: "txtFilterDemo" }
+    // The screen opens with the caret in the field, and so without its placeholder.
+    tools: Field {
+        objectName: "txtFilter"
+        width: 420
+        padding: 48
+        placeholderName: "txtFilterDemo"
+
+        Icon { x: 14; y: 14; name: "search"; tint: Theme.muted }
+    }
 
     Panel {
         x: Theme.margin; y: 140; width: 1318; height: 540

@@ -2,9 +2,9 @@ import QtQuick
 import Kavomark
 import Kavomark.Widgets
 
-// The pages are pictures of the screens to come, and take no input.
+// The pages are pictures of the screens to come, and take no input: they are framed and faded to look it.
 Dialog {
-    component Illustration: Clip { width: bodyWidth; height: 430; mouseChildren: false }
+    component Illustration: Clip { x: 14; y: 14; width: 1242; height: 430; opacity: 0.7; mouseChildren: false }
     component Arrow: Icon { y: 191; size: 48; name: "right"; tint: Theme.gold }
     component Step: Tab { y: bodyHeight - height; width: 64; height: Theme.control; textSize: Theme.large }
     component Invitee: TableRow {
@@ -21,13 +21,15 @@ Dialog {
     objectName: "InstructionsBox"
     titleName: "TitleText"
     closeName: "CloseBTN"
-    panelWidth: 1290
-    panelHeight: 620
+    y: 10 // Clear of the header, and over the title behind it.
+    panelWidth: 1318
+    panelHeight: 640
 
+    Box { width: bodyWidth; height: 458; color: Theme.ground; borderColor: Theme.info }
     Illustration {
         objectName: "Page1"
 
-        CreateForm { y: 65; width: 400; color: Theme.row }
+        CreateForm { y: 65; width: 400; buttonKind: "plain" }
         Arrow { x: 408 }
         OfficeTiles { x: 464; tile: Qt.size(188, 138); spacing: 8; textSize: 18; labelHeight: 46 }
     }
@@ -54,7 +56,7 @@ Dialog {
                 FriendCheckboxWithPic { width: 363; name: "Carmen"; tick.on: true }
                 FriendCheckboxWithPic { width: 363; name: "Dev" }
             }
-            Button { objectName: "SubmitBtn"; x: 558; y: 358; kind: "primary" }
+            Button { objectName: "SubmitBtn"; x: 558; y: 358 }
         }
     }
     Illustration {
@@ -72,12 +74,19 @@ Dialog {
             Invitee { y: 64; choice: "Bronze" }
             Invitee { y: 155; choice: "Silver" }
             Invitee { y: 246; choice: "Gold" }
-            Button { objectName: "ContinueBTN"; x: 480; y: 358; kind: "primary" }
+            Button { objectName: "ContinueBTN"; x: 480; y: 358 }
         }
     }
+    Box {
+        x: 24; y: -14; width: 130; height: 28
+        radius: 14
+        color: Theme.info
+
+        Label { anchors.fill: parent; text: "PREVIEW"; size: Theme.small; bold: true; color: Theme.ground; align: Text.AlignHCenter }
+    }
     Button { objectName: "HideBTN"; y: bodyHeight - height; kind: "quiet" }
-    Step { objectName: "Page1Button"; x: 513; text: "1" }
-    Step { objectName: "Page2Button"; x: 589; text: "2" }
-    Step { objectName: "Page3Button"; x: 665; text: "3" }
+    Step { objectName: "Page1Button"; x: 527; text: "1" }
+    Step { objectName: "Page2Button"; x: 603; text: "2" }
+    Step { objectName: "Page3Button"; x: 679; text: "3" }
     Button { objectName: "NextBTN"; x: bodyWidth - width; y: bodyHeight - height; kind: "primary" }
 }
