@@ -140,7 +140,7 @@ QJsonObject enter(Call& call)
                 .risk = contest.fee,
                 .toWin = contest.prize(1) - contest.fee,
                 .title = contest.name,
-                .lines = {contest.name, "Starts " + displayTime(contest.slate.start())},
+                .lines = {"Starts " + displayTime(contest.slate.start())},
                 .subject = contest.id,
                 .dueAt = contest.slate.end()};
     placeWager(call, wager);

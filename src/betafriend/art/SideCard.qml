@@ -48,6 +48,7 @@ SideGround {
         height: root.height - y - 6
         size: root.compact ? Theme.small : 22
         verticalAlign: Text.AlignTop
+        wrap: true
         fit: true
     }
     Label {

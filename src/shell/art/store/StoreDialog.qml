@@ -20,6 +20,18 @@ Clip {
     data: [
         Cover { width: 390 },
         Cover { x: 752; width: Theme.stageWidth - x },
+        // Rounds the gap between the covers: only the inside of a thick border shows.
+        Item {
+            x: 390; width: 362; height: Theme.headerHeight
+            clip: true
+
+            Rectangle {
+                anchors { fill: parent; margins: -20 }
+                radius: height / 2
+                color: "transparent"
+                border { width: 24; color: Theme.scrim }
+            }
+        },
         Dialog { id: dialog; y: Theme.headerHeight; height: Theme.stageHeight - y; titleName: "txtTitleText" }
     ]
 }
