@@ -21,8 +21,6 @@ public:
 
     /// Sends no edited().
     void setText(const QString& text) override;
-    void setRestrict(const QString& characters) { m_restrict = characters; }
-    void setMaxChars(int count) { m_maxChars = count; }
 
     bool focused() const { return m_focused; }
     void setFocused(bool focused);

@@ -95,11 +95,6 @@ void Stage::updateDensity()
         emit densityChanged();
 }
 
-void Stage::preload(const QString& art)
-{
-    new QQmlComponent(m_engine.get(), addressOf(art), QQmlComponent::Asynchronous, m_engine.get());
-}
-
 Clip* Stage::createArt(const QString& art, Clip& parent, const QVariantMap& properties)
 {
     QQmlComponent*& known = m_components[art];

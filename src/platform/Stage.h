@@ -32,9 +32,6 @@ public:
     /// Tells the pictures that the whole app is shown enlarged.
     void setMagnification(qreal factor);
 
-    /// Starts compiling art in the background, so that its first use is quick.
-    void preload(const QString& art);
-
 signals:
     /// Escape, on the desktop.
     void backKeyPressed();
