@@ -3,9 +3,7 @@ import Kavomark
 import Kavomark.Widgets
 
 // A short value in a table.
-Label {
-    height: parent.height
+Cell {
     size: Theme.small
     align: Text.AlignHCenter
-    fit: true
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Kavomark
+import Kavomark.Widgets
 
 TableRow {
     id: root

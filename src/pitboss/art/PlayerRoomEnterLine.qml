@@ -1,4 +1,5 @@
 import Kavomark
+import Kavomark.Widgets
 
 TableRow {
     height: 56

@@ -1,6 +1,5 @@
 import QtQuick
 import Kavomark
-import Kavomark.Widgets
 
 // A text in a row or above a column.
 Label {

@@ -1,3 +1,0 @@
-import Kavomark
-
-Label { height: parent.height; fit: true }
