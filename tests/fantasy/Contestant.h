@@ -18,11 +18,6 @@ protected:
     {
         tap("Day" + currentTime().date().addDays(daysFromToday).toString(Qt::ISODate));
     }
-    void choose(const QString& select, const QString& label)
-    {
-        tap(select + ".btnSelectButton");
-        tapText(label);
-    }
     int rowCount() const { return dynamic_cast<RowList&>(clip("DataContainer")).count(); }
 
     /// Fills the form for a basketball contest of today.

@@ -264,10 +264,6 @@ TEST_F(HorsesTest, ResultsNeverStayUnderAnotherHeading)
         shot("horses-calendar");
         tap("Day" + day);
     };
-    const auto chooseTrack = [&](const QString& name) {
-        tap("TrackSelect.btnSelectButton");
-        tapText(name);
-    };
     tap("Results2Btn");
     chooseDay("2027-03-08");
     EXPECT_EQ(peer().last("horses/results").field("date"), "2027-3-8");
@@ -278,10 +274,10 @@ TEST_F(HorsesTest, ResultsNeverStayUnderAnotherHeading)
     shot("horses-results-uk");
 
     peer().script("horses/results", Script::dropBefore());
-    chooseTrack("Ivybourne");
+    choose("TrackSelect", "Ivybourne");
     dismissMessage();
     EXPECT_FALSE(shown("Race1") || shown("Row0") || shown("RaceNumber"));
-    chooseTrack("Ivybourne");
+    choose("TrackSelect", "Ivybourne");
     EXPECT_TRUE(shown("Row0.Horse"));
 
     chooseDay("2027-03-20");

@@ -54,16 +54,6 @@ void RoomDriver::enterRoom()
     tap("Row0.EnterButton");
 }
 
-void RoomDriver::choose(const QString& select, const QString& label)
-{
-    tap(select + ".btnSelectButton");
-    for (Clip* item : findAll("mcItemContainer.txtText")) {
-        if (item->property("text") == label)
-            return tap(*item);
-    }
-    throw std::logic_error("The select does not offer " + label.toStdString());
-}
-
 void RoomDriver::answerNotification(const QString& button)
 {
     tapSettingsMenu(main().root().child("Header.NotNumber").isVisible() ? "Notifications2Btn"

@@ -20,7 +20,6 @@ protected:
     /// Both start from the main menu.
     void openOffice(const QString& tile = {});
     void enterRoom();
-    void choose(const QString& select, const QString& label);
     /// Opens the notifications and taps the first button of that name.
     void answerNotification(const QString& button);
     void reply(const QString& path, const QByteArray& json) { peer().script(path, Script::raw(json)); }

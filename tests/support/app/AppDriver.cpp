@@ -146,6 +146,16 @@ void AppDriver::enterAmount(const QString& path, const QString& digits)
     tap("mcKeyboard.btnDone");
 }
 
+void AppDriver::choose(const QString& select, const QString& label)
+{
+    tap(select + ".btnSelectButton");
+    for (Clip* item : findAll("mcItemContainer.txtText")) {
+        if (item->property("text") == label)
+            return tap(*item);
+    }
+    throw std::logic_error("The select does not offer " + label.toStdString());
+}
+
 QString AppDriver::dismissMessage()
 {
     QString message = text("MessageBox.Message");

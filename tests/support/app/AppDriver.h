@@ -48,6 +48,8 @@ public:
     void back() { tap("backBtn"); }
     /// Taps the amount field, replaces its digits on the keypad and taps Done.
     void enterAmount(const QString& path, const QString& digits);
+    /// Opens the select and taps the item with that label.
+    void choose(const QString& select, const QString& label);
 
     /// The text of the message box, which is then dismissed. Throws when none is shown.
     QString dismissMessage();
