@@ -2,7 +2,6 @@
 
 #include "Utils/Buttons.h"
 #include "shell/Phrases.h"
-#include "shell/ZiruHeader.h"
 #include "shell/ZiruMain.h"
 #include "shell/notifications/ZiruNotifications.h"
 
@@ -14,14 +13,6 @@ bool insist(bool enough, const QString& message)
     if (!enough)
         getMain().showMessageBox(t("app-label-error", "Error"), message, true);
     return enough;
-}
-
-// Somebody who has moved on keeps the purse that his header shows.
-void deduct(double risk)
-{
-    getMain().getUser().addChips(-risk);
-    if (ZiruHeader* header = getMain().getHeader())
-        header->redraw();
 }
 
 } // namespace
@@ -66,7 +57,10 @@ void Screen::sendBet(const RemoteAction& action, const Params& fields, const QSt
 {
     Call(visit(), action, fields)
         .loading(t("app-betafriend-creating-bet", "Creating Bet"))
-        .movesChips([riskField](const Reply& reply) { deduct(reply["bet"][riskField].numberOr(0)); })
+        .movesChips([riskField](const Reply& reply) {
+            getMain().getUser().addChips(-reply["bet"][riskField].numberOr(0));
+            getMain().redrawPurse();
+        })
         .onFailure(std::move(onFailure))
         .send([this, lead](const Reply& reply) {
             getMain().showPurse(Purse::Chips);

@@ -3,7 +3,7 @@
 #include "Utils/Buttons.h"
 #include "shell/Call.h"
 #include "shell/Phrases.h"
-#include "shell/ZiruFacebook.h"
+#include "shell/social/FriendTile.h"
 
 namespace fantasy {
 
@@ -44,15 +44,9 @@ void InviteScreen::open(const FantasyContest& contest)
 
 void InviteScreen::fillTile(Clip& tile, int index)
 {
-    const auto showTick = [this, &tile, index] {
-        tile.child("CheckBox").gotoAndStop(m_friends[index].selected ? 2 : 1);
-    };
-    showTick();
-    showText(tile, "CheckBoxText", m_friends[index].name);
-    ZiruFacebook::loadAvatar(tile.child("Holder"), m_friends[index].photo);
-    onButton(tile, &tile, [this, index, showTick] {
-        m_friends[index].selected = !m_friends[index].selected;
-        showTick();
+    const Guest& guest = m_friends[index];
+    showFriendTile(tile, guest.name, guest.photo, guest.selected, &tile, [this, index](bool ticked) {
+        m_friends[index].selected = ticked;
         setButtonEnabled(child("NextBTN"), !selectedIds().isEmpty());
     });
 }

@@ -9,7 +9,6 @@
 #include "platform/TextField.h"
 #include "shell/Call.h"
 #include "shell/Phrases.h"
-#include "shell/ZiruHeader.h"
 #include "shell/ZiruMain.h"
 
 namespace fantasy {
@@ -24,15 +23,6 @@ const std::array<std::pair<Column, QString>, 4> sortArrows{{{Column::Name, "Sort
                                                             {Column::FPPG, "SortFPPG"},
                                                             {Column::OPRK, "SortOPRK"},
                                                             {Column::Salary, "SortSalary"}}};
-
-/// The header stays on the purse that it shows, for the user may have left the section by now.
-void deduct(double fee)
-{
-    ZiruMain& main = getMain();
-    main.getUser().purse(Purse::Tournament) -= fee;
-    if (const ZiruHeader* header = main.getHeader())
-        main.showPurse(header->chipsMode());
-}
 
 } // namespace
 
@@ -201,8 +191,10 @@ void LineUpScreen::send()
 
     const bool isNew = m_contest.entryId.isEmpty();
     const auto settle = [isNew, contest = m_contest](const Reply& reply) {
-        if (isNew)
-            deduct(contest.feeCharged(reply));
+        if (!isNew)
+            return;
+        getMain().getUser().purse(Purse::Tournament) -= contest.feeCharged(reply);
+        getMain().redrawPurse();
     };
     // A change costs nothing, but chips rest on it, so it too must be accepted in so many words.
     Call(this, isNew ? CasinoRemoteService::FANTASY_ENTER : CasinoRemoteService::FANTASY_CHANGE,

@@ -64,11 +64,11 @@ void InstructionsBox::fillTexts()
                  {{"TitleText", "app-pitboss-how-to-start", "HOW TO START YOUR OWN CASINO", Wording::Upper},
                   {"NextBTN", "app-button-next", "Next", Wording::Upper},
                   {"HideBTN", "app-button-hide", "Hide", Wording::Upper}});
-    applyWordings(child("Page1"), CreateScreen::wordings());
-    applyWordings(child("Page1"), AdminHome::wordings());
-    applyWordings(child("Page2"), InviteDeleteScreen::wordings());
-    applyWordings(child("Page2"), InviteScreen::wordings());
-    applyWordings(child("Page3"), InvitedPlayers::wordings());
+    applyWording(child("Page1"), CreateScreen::wordings());
+    applyWording(child("Page1"), AdminHome::wordings());
+    applyWording(child("Page2"), InviteDeleteScreen::wordings());
+    applyWording(child("Page2"), InviteScreen::wordings());
+    applyWording(child("Page3"), InvitedPlayers::wordings());
 }
 
 SimpleClipButton& InstructionsBox::pageButton(int page) const

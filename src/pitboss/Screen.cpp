@@ -4,12 +4,6 @@
 
 namespace pitboss {
 
-void applyWordings(const Clip& clip, const Wordings& wordings)
-{
-    for (const Wording& wording : wordings)
-        applyWording(clip, {wording});
-}
-
 void showPerson(const Clip& clip, const QString& name, const QString& photo)
 {
     showText(clip, "txtName", name);
@@ -34,7 +28,7 @@ Screen::Screen(const QString& art, Clip& holder, QObject* owner)
 
 void Screen::label(Wordings wordings)
 {
-    initializeI18N(this, [this, wordings = std::move(wordings)] { applyWordings(clip(), wordings); });
+    initializeI18N(this, [this, wordings = std::move(wordings)] { applyWording(clip(), wordings); });
 }
 
 Call Screen::load(const RemoteAction& action, const Params& params, const QString& loadingText)

@@ -11,9 +11,6 @@
 
 namespace pitboss {
 
-using Wordings = std::vector<Wording>;
-
-void applyWordings(const Clip& clip, const Wordings& wordings);
 /// Fills the clip's "txtName" and "Picture".
 void showPerson(const Clip& clip, const QString& name, const QString& photo);
 

@@ -4,7 +4,7 @@
 #include "platform/TextField.h"
 #include "shell/Phrases.h"
 
-void applyWording(const Clip& parent, std::initializer_list<Wording> wordings)
+void applyWording(const Clip& parent, const Wordings& wordings)
 {
     for (const Wording& wording : wordings) {
         Clip& child = parent.child(wording.child);

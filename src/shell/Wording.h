@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 class Clip;
 
@@ -18,7 +19,9 @@ struct Wording {
     const char* pattern = "%1";
 };
 
-void applyWording(const Clip& parent, std::initializer_list<Wording> wordings);
+using Wordings = std::vector<Wording>;
+
+void applyWording(const Clip& parent, const Wordings& wordings);
 
 /// Shows a text that may be in any script.
 void showText(const Clip& parent, const QString& field, const QString& text);

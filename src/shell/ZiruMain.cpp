@@ -170,6 +170,12 @@ void ZiruMain::showPurse(Purse kind)
         header->setChipsMode(kind);
 }
 
+void ZiruMain::redrawPurse()
+{
+    if (ZiruHeader* header = getHeader())
+        header->redraw();
+}
+
 void ZiruMain::leavePurses(std::initializer_list<Purse> kinds)
 {
     if (getHeader() && std::ranges::count(kinds, getHeader()->chipsMode()) > 0)

@@ -60,6 +60,8 @@ public:
     void setChips(double value, Purse kind = Purse::Chips);
     /// Makes the header, if there is one, show that purse.
     void showPurse(Purse kind);
+    /// After a balance has changed. The header stays on the purse that it shows: the user may have moved on.
+    void redrawPurse();
     /// Returns the header to the game chips if it is showing one of those purses.
     void leavePurses(std::initializer_list<Purse> kinds);
     const QList<ZiruTokenData>& getTokenData() const;

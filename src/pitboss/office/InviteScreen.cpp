@@ -1,6 +1,7 @@
 #include "pitboss/office/InviteScreen.h"
 
 #include "platform/InputField.h"
+#include "shell/social/FriendTile.h"
 #include "shell/social/Invitations.h"
 
 namespace pitboss {
@@ -74,17 +75,12 @@ void InviteScreen::renderFriendsInviteList()
 void InviteScreen::addTile(Clip& row, const Friend& person, int column)
 {
     Clip& tile = row.add("pitboss/FriendCheckboxWithPic", {{"column", column}});
-    showText(tile, "CheckBoxText", person.name);
-    ZiruFacebook::loadAvatar(tile.child("Holder"), person.photo);
-
-    const auto showTick = [this, &tile, id = person.id] {
-        tile.child("CheckBox").gotoAndStop(m_ticked.contains(id) ? 2 : 1);
-    };
-    showTick();
-    onButton(tile, this, [this, showTick, id = person.id] {
-        if (!m_ticked.remove(id))
+    const QString id = person.id;
+    showFriendTile(tile, person.name, person.photo, m_ticked.contains(id), this, [this, id](bool ticked) {
+        if (ticked)
             m_ticked.insert(id);
-        showTick();
+        else
+            m_ticked.remove(id);
         setButtonEnabled(child("SubmitBtn"), !m_ticked.isEmpty());
     });
 }

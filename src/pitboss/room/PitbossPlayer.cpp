@@ -2,7 +2,6 @@
 
 #include "casino/PitbossCasino.h"
 #include "pitboss/room/AccountScreens.h"
-#include "shell/ZiruHeader.h"
 
 namespace pitboss {
 
@@ -100,10 +99,7 @@ void PitbossPlayer::enterCasino()
         .send([this](const Reply&) {
             GotoScreen("CasinoMC");
             auto* host = make<casino::PitbossCasino>(*this, screen("CasinoMC"), getMain().gameUrls);
-            on(host, &CasinoSection::change, this, [] {
-                if (ZiruHeader* header = getMain().getHeader())
-                    header->redraw();
-            });
+            on(host, &CasinoSection::change, this, [] { getMain().redrawPurse(); });
         });
 }
 

@@ -3,7 +3,6 @@
 #include "Utils/Amounts.h"
 #include "Utils/Buttons.h"
 #include "platform/TextField.h"
-#include "shell/ZiruHeader.h"
 #include "shell/ZiruMain.h"
 #include "shell/sections/Navigation.h"
 #include "shell/ui/UserDialog.h"
@@ -62,8 +61,7 @@ void DailyBonus::collect()
     ZiruMain& main = getMain();
     main.getUser().addChips(std::exchange(m_amount, 0));
     m_dialog->close();
-    if (ZiruHeader* header = main.getHeader())
-        header->redraw();
+    main.redrawPurse();
     if (CasinoSection* casino = main.navigation().casino())
         casino->passActulalBalanceValue();
 }

@@ -1,6 +1,5 @@
 #include "shell/sections/Navigation.h"
 
-#include "shell/ZiruHeader.h"
 #include "shell/ZiruMain.h"
 
 Navigation::Navigation(Clip& mainScreen, const SectionMakers& makers)
@@ -43,12 +42,8 @@ FantasySection* Navigation::openFantasy()
 CasinoSection* Navigation::openCasino()
 {
     CasinoSection* casino = open(m_makers.casino, getMain().gameUrls);
-    if (casino) {
-        on(casino, &CasinoSection::change, this, [] {
-            if (ZiruHeader* header = getMain().getHeader())
-                header->redraw();
-        });
-    }
+    if (casino)
+        on(casino, &CasinoSection::change, this, [] { getMain().redrawPurse(); });
     return casino;
 }
 

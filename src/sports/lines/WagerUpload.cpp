@@ -4,7 +4,6 @@
 #include "Utils/Log.h"
 #include "shell/Call.h"
 #include "shell/Phrases.h"
-#include "shell/ZiruHeader.h"
 #include "shell/ZiruMain.h"
 
 #include <numeric>
@@ -79,11 +78,10 @@ private:
 
         double& balance = user.purse(m_purse);
         balance = (leg ? balance : std::trunc(balance)) - m_wagers[index].risk;
-        // Somebody who has moved on keeps the purse that his header shows.
         if (m_owner.alive())
             main.showPurse(m_purse);
-        else if (ZiruHeader* header = main.getHeader())
-            header->redraw();
+        else
+            main.redrawPurse();
     }
 
     const std::vector<WagerRequest> m_wagers;
