@@ -28,7 +28,7 @@ int main(int argc, char** argv)
 
         const server::Options options{.dataFolder = parser.value(data)};
         // An unusable database should end the program rather than be reported to every client.
-        server::Service{options};
+        server::Service{options}; // NOLINT(bugprone-unused-raii)
 
         const server::LocalServer localServer(options, number);
         std::puts(qPrintable(localServer.address()));

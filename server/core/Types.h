@@ -49,7 +49,7 @@ public:
     /// "$1,250", "-$0.50": for messages.
     QString text() const;
 
-    constexpr auto operator<=>(const Money&) const = default;
+    constexpr auto operator<=>(const Money&) const = default; // NOLINT(modernize-use-nullptr)
     constexpr Money operator-() const { return Money(-m_cents); }
     constexpr Money operator+(Money other) const { return Money(m_cents + other.m_cents); }
     constexpr Money operator-(Money other) const { return Money(m_cents - other.m_cents); }

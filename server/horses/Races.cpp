@@ -31,6 +31,7 @@ int fieldSize(const Race& race)
 std::vector<int> bracketPosts(int runners)
 {
     std::vector<int> posts;
+    posts.reserve(runners);
     for (int index = 0; index < runners; ++index)
         posts.push_back(brackets - index % brackets);
     std::ranges::sort(posts);
@@ -141,6 +142,7 @@ std::vector<Race> meeting(const Track& track, QDate day)
 {
     const Instant midnight = dayStart(toInstant(QDateTime(day, QTime(12, 0), Qt::UTC)));
     std::vector<Race> races;
+    races.reserve(racesPerMeeting);
     for (int index = 0; index < racesPerMeeting; ++index)
         races.push_back({&track, day, index + 1, midnight + track.firstPost + betweenRaces * index});
     return races;

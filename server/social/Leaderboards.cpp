@@ -34,6 +34,7 @@ QJsonArray ranked(Call& call, std::vector<Standing> standings)
 std::vector<Standing> byGameChips(Context& context, const std::vector<User>& users)
 {
     std::vector<Standing> standings;
+    standings.reserve(users.size());
     for (const User& user : users)
         standings.push_back({user, balance(context, {user.id})});
     return standings;

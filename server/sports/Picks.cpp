@@ -78,6 +78,7 @@ QString Pick::text() const
 std::vector<int> pricesOf(const std::vector<Pick>& picks)
 {
     std::vector<int> prices;
+    prices.reserve(picks.size());
     for (const Pick& pick : picks)
         prices.push_back(pick.offer.price);
     return prices;

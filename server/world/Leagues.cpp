@@ -122,6 +122,7 @@ Team teamOf(const League& league, int index)
 std::vector<Team> teamsOf(const League& league)
 {
     std::vector<Team> teams;
+    teams.reserve(league.teamCount);
     for (int index = 0; index < league.teamCount; ++index)
         teams.push_back(teamOf(league, index));
     return teams;

@@ -265,7 +265,7 @@ bool ZiruSportsContainer::busy() const
     return m_sending || (m_confirm && m_confirm->finished());
 }
 
-void ZiruSportsContainer::upload(const BetList& bets, const QString& shareType, UploadEvents events)
+void ZiruSportsContainer::upload(const BetList& bets, const QString& shareType, const UploadEvents& events)
 {
     m_sending = true;
     // A ticket is shared by its own id, straight wagers by that of the first.

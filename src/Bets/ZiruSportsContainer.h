@@ -91,7 +91,7 @@ protected:
     void restartList();
     void showPickCount();
     /// Sends the bets and ends in one of the confirmation page's boxes, unless the upload fails.
-    void upload(const BetList& bets, const QString& shareType, UploadEvents events);
+    void upload(const BetList& bets, const QString& shareType, const UploadEvents& events);
 
     BetKind kind() const { return m_kind; }
     bool embedded() const { return !m_parent; }

@@ -2,6 +2,8 @@
 
 #include "platform/Numbers.h"
 
+#include <QJsonDocument>
+
 Json::Json(QJsonValue value)
     : m_value(std::move(value))
 {

@@ -7,10 +7,11 @@
 
 namespace betafriend {
 
-Schedule::Schedule(Clip& holder, QObject* section, const RemoteAction& action, QString rowArt, Wording title)
+Schedule::Schedule(Clip& holder, QObject* section, const RemoteAction& action, const QString& rowArt,
+                   Wording title)
     : Screen(holder.objectName(), holder, section)
     , m_action(action)
-    , m_rowArt("betafriend/" + std::move(rowArt))
+    , m_rowArt("betafriend/" + rowArt)
 {
     initializeI18N(this, [this, title] {
         applyWording(clip(), {title});

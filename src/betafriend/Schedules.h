@@ -15,7 +15,8 @@ public:
 
 protected:
     /// `holder` is the section's empty screen, and the art has its name.
-    Schedule(Clip& holder, QObject* section, const RemoteAction& action, QString rowArt, Wording title);
+    Schedule(Clip& holder, QObject* section, const RemoteAction& action, const QString& rowArt,
+             Wording title);
 
     virtual QString loadingText() const;
     virtual void fillRow(Clip& row, const FriendBet& bet) = 0;

@@ -28,7 +28,7 @@ Screen::Screen(const QString& art, Clip& holder, QObject* section)
 }
 
 Clip& Screen::addBox(const QString& name, std::initializer_list<const char*> dismissers,
-                     std::function<void()> onDismissed)
+                     const std::function<void()>& onDismissed)
 {
     Clip& box = child(name);
     box.setVisible(false);
@@ -43,9 +43,9 @@ Clip& Screen::addBox(const QString& name, std::initializer_list<const char*> dis
     return box;
 }
 
-void Screen::addCreatedBox(std::function<void()> onDismissed)
+void Screen::addCreatedBox(const std::function<void()>& onDismissed)
 {
-    const Clip& box = addBox("ConfirmBetCreate", {"ContinueBtn", "CloseBtn"}, std::move(onDismissed));
+    const Clip& box = addBox("ConfirmBetCreate", {"ContinueBtn", "CloseBtn"}, onDismissed);
     initializeI18N(this, [&box] {
         applyWording(box, {{"txtTitle", "app-betafriend-bet-confirmation", "BET(S) CONFIRMATION", Upper},
                            {"ContinueBtn", "app-button-continue", "Continue", Upper}});

@@ -22,9 +22,9 @@ protected:
     /// Wires a box that is hidden until it is needed, and again once the screen is left. Each of
     /// `dismissers` hides it and runs `onDismissed`.
     Clip& addBox(const QString& name, std::initializer_list<const char*> dismissers,
-                 std::function<void()> onDismissed = {});
+                 const std::function<void()>& onDismissed = {});
     /// Adds the box that announces a new bet.
-    void addCreatedBox(std::function<void()> onDismissed = {});
+    void addCreatedBox(const std::function<void()>& onDismissed = {});
     /// Sends a bet and, once the server has it, takes the reply's `riskField` from the game chips and
     /// announces it after `lead`.
     void sendBet(const RemoteAction& action, const Params& fields, const QString& riskField,

@@ -15,8 +15,8 @@ Http::Callback reading(LocalBackend::Callback done)
 
 } // namespace
 
-LocalBackend::LocalBackend(QString serverAddress)
-    : m_address(std::move(serverAddress) + "/sim/")
+LocalBackend::LocalBackend(const QString& serverAddress)
+    : m_address(serverAddress + "/sim/")
 {
 }
 

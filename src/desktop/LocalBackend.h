@@ -11,7 +11,7 @@ class LocalBackend {
 public:
     using Callback = std::function<void(const Json&)>;
 
-    explicit LocalBackend(QString serverAddress);
+    explicit LocalBackend(const QString& serverAddress);
 
     void get(const QString& path, Owner owner, Callback done) const;
     void post(const QString& path, const Form& form, Owner owner, Callback done) const;

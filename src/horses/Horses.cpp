@@ -40,7 +40,7 @@ void Horses::initMenu()
     Clip& menu = screen("Menu").add("horses/Menu");
     const QStringList origins{"us", "uk", "jp"};
     for (int row = 1; row <= origins.size(); ++row) {
-        const QString origin = origins[row - 1];
+        const QString& origin = origins[row - 1];
         onButton(
             menu.child(QString("Horses%1Btn").arg(row)), this, [this, origin] { takeMeToTracks(origin); },
             "horses/HorseRacingSound");

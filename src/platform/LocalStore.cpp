@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QDir>
+#include <QJsonDocument>
 #include <QSaveFile>
 
 LocalStore::LocalStore(const QString& name)

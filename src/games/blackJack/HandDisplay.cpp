@@ -83,7 +83,7 @@ const kit::Card& HandDisplay::lastOfFirstRow() const
 QPointF HandDisplay::topPoint() const
 {
     return m_table.cards().transformCoordinates(lastOfFirstRow().position() +
-                                                QPointF(kit::Card::WIDTH / 2, 0));
+                                                QPointF(kit::Card::WIDTH / 2.0, 0));
 }
 
 void HandDisplay::setHandValueField(const QString& text)

@@ -92,7 +92,7 @@ void Reel::stopReel(const Column& codes, bool withSound)
 void Reel::step()
 {
     setY(y() + UNITS_PER_FRAME);
-    while (y() + m_cells.back().clip->y() - PITCH / 2 > WINDOW_HEIGHT) {
+    while (y() + m_cells.back().clip->y() - PITCH / 2.0 > WINDOW_HEIGHT) {
         Cell cell = m_cells.back();
         m_cells.pop_back();
         cell.clip->setY(m_cells.front().clip->y() - PITCH);

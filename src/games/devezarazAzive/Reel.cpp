@@ -28,7 +28,7 @@ Reel::Reel(Clip& window, const std::vector<int>& codes, SoundsProxy& sounds)
 
 void Reel::setSymbols(const std::vector<int>& codes)
 {
-    std::ranges::rotate(m_symbols, m_symbols.begin() + ROW_COUNT);
+    std::rotate(m_symbols.begin(), m_symbols.begin() + ROW_COUNT, m_symbols.end());
     layOut(codes);
     setY(REST_Y - ROW_COUNT * PITCH);
 }
@@ -74,7 +74,7 @@ void Reel::wrap()
 {
     while (y() + m_symbols.front()->y() > WIDEST_GAP) {
         m_symbols.back()->setY(m_symbols.front()->y() - PITCH);
-        std::ranges::rotate(m_symbols, m_symbols.end() - 1);
+        std::rotate(m_symbols.begin(), m_symbols.end() - 1, m_symbols.end());
     }
 }
 

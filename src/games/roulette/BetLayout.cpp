@@ -17,7 +17,7 @@ const kit::CoinStack::Style COINS{
 
 } // namespace
 
-BetLayout::BetLayout(Clip& table, std::function<bool(const QString&)> placeCoin)
+BetLayout::BetLayout(Clip& table, const std::function<bool(const QString&)>& placeCoin)
     : QObject(&table)
     , m_betPlacers(table.child("betPlacers"))
     , m_betsCnt(table.child("betsCnt"))

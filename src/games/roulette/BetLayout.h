@@ -17,7 +17,7 @@ struct BetPlace;
 class BetLayout : public QObject {
 public:
     /// `placeCoin` is given the name of the place that was tapped, and tells whether a coin was placed.
-    BetLayout(Clip& table, std::function<bool(const QString&)> placeCoin);
+    BetLayout(Clip& table, const std::function<bool(const QString&)>& placeCoin);
 
     void showStake(const QString& placeName, double value);
     /// Winning piles grow to what they return, losing ones go, and the marker stands on the number.

@@ -55,8 +55,9 @@ void SignInBox::wireForm(const QString& page, const QString& button, const std::
     };
     onButton(child(page).child(button), this, submitOnce);
     const QList<InputField*> fields = child(page).findChildren<InputField*>();
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        on(fields[i], &InputField::submitted, this, [next = fields.value(i + 1), submitOnce] {
+    for (InputField* field : fields) {
+        InputField* next = fields.value(fields.indexOf(field) + 1);
+        on(field, &InputField::submitted, this, [next, submitOnce] {
             if (next)
                 next->setFocused(true);
             else

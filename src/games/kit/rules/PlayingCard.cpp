@@ -14,6 +14,7 @@ const std::vector<PlayingCard>& DECK()
 {
     static const auto cards = [] {
         std::vector<PlayingCard> all;
+        all.reserve(6 * 52);
         for (int i = 0; i < 6 * 52; ++i)
             all.push_back({i % 13 + PlayingCard::ACE, Suit(i / 13 % 4)});
         return all;
