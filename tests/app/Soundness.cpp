@@ -68,6 +68,8 @@ void expectPursesAgree(AppDriver& app)
 {
     app.main().enableMainScreen(true);
     app.settle();
+    // Twice: the first reload of a new day holds the daily bonus back for its Collect button.
+    app.returnToForeground();
     app.returnToForeground();
     if (app.main().getUser().signedIn()) {
         for (const Purse purse : {Purse::Chips, Purse::Tournament, Purse::Tokens})
