@@ -17,6 +17,32 @@ Clock& appClock()
     return Platform::current().clock();
 }
 
+// The delays of an animation or a round of play are shorter than this.
+constexpr Millis LONGEST_SEQUENCE = 30s;
+
+// After a pause, short delays go on where they stopped. Run all at once, the late steps of a sequence would
+// overtake the follow-ups of its early ones.
+template <typename Tasks>
+void resumeAt(Tasks& tasks, Millis now, Millis longestCatchUp)
+{
+    const auto first =
+        std::ranges::find_if(tasks, [](const auto& entry) { return entry.second.lease->live(); });
+    if (first == tasks.end() || now - first->first <= longestCatchUp)
+        return;
+    const Millis stoppedAt = first->first;
+    Tasks resumed;
+    for (auto task = first; task != tasks.end() && task->first < stoppedAt + LONGEST_SEQUENCE;) {
+        if (task->second.period > 0ms) {
+            ++task;
+            continue;
+        }
+        auto entry = tasks.extract(task++);
+        entry.key() += now - stoppedAt;
+        resumed.insert(std::move(entry));
+    }
+    tasks.merge(resumed);
+}
+
 } // namespace
 
 Handle after(Owner owner, Millis delay, std::function<void()> action)
@@ -105,6 +131,7 @@ void Clock::jump(Millis duration)
 void Clock::runUntil(Millis target, Millis longestCatchUp)
 {
     const QScopedValueRollback running(m_running, true);
+    resumeAt(m_tasks, target, longestCatchUp);
     while (!m_tasks.empty() && m_tasks.begin()->first <= target + ROUNDING) {
         auto entry = m_tasks.extract(m_tasks.begin());
         Task& task = entry.mapped();

@@ -43,7 +43,7 @@ public:
 
     /// Lets time pass, running everything that falls due at its own instant.
     void advance(Millis duration);
-    /// Lets time pass as for a device that slept: what is overdue runs once, at the end.
+    /// Lets time pass as for a device that slept: overdue timers run once, and short delays resume.
     void jump(Millis duration);
 
 private:

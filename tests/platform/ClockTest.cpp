@@ -27,6 +27,16 @@ TEST_F(Time, TimersAndFramesKeepTheirPaceAndAJumpRunsThemOnce)
     EXPECT_EQ(currentTime(), StageDriver::startTime().addDays(1).addSecs(10));
 }
 
+TEST_F(Time, ASequenceKeepsItsOrderThroughASleep)
+{
+    QString steps;
+    after(&owner, 100ms, [&] { after(&owner, 100ms, [&] { steps += "dealt, "; }); });
+    after(&owner, 300ms, [&] { steps += "paid"; });
+    user.jump(1h);
+    user.advance(200ms);
+    EXPECT_EQ(steps, "dealt, paid");
+}
+
 TEST_F(Time, TweensChainWithoutDriftAndANewerOneTakesThePropertyOver)
 {
     Clip& clip = user.root().addNew();

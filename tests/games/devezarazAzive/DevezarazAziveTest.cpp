@@ -112,13 +112,13 @@ TEST_F(DevezarazAzive, ALosingSpinRollsTheDrawIntoTheWindow)
     EXPECT_EQ(clock().pendingCount(), 1) << "only the music's end is awaited";
 }
 
-TEST_F(DevezarazAzive, ADeviceThatSleptThroughTheSpinWakesToItsResult)
+TEST_F(DevezarazAzive, ASpinThatTheDeviceSleptThroughEndsOnItsResult)
 {
     spin({.lines = 1});
     advance(100ms);
     jump(1min);
 
-    EXPECT_FALSE(busy());
+    advanceUntil([this] { return !busy(); });
     EXPECT_EQ(onShow().reels, m_draw.reels);
 }
 

@@ -73,7 +73,7 @@ public:
 
     /// Lets time pass, settling at least once in every second of it.
     void advance(Millis duration);
-    /// Skips time as a sleeping device would: overdue timers run once. For minutes, hours and weeks.
+    /// Skips time as a sleeping device would: see Clock::jump(). For minutes, hours and weeks.
     void jump(Millis duration);
     /// Advances frame by frame until the condition holds, and throws if it never does.
     void advanceUntil(const std::function<bool()>& condition, Millis limit = 60s);
