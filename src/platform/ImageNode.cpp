@@ -27,7 +27,8 @@ QSGNode* imageNode(const QQuickItem& item, QSGNode* old, const QImage& image)
     }
     if (node->imageKey != image.cacheKey()) {
         node->imageKey = image.cacheKey();
-        QQuickWindow::CreateTextureOptions options = QQuickWindow::TextureCanUseAtlas;
+        // Not in the atlas, which costs megabytes from its first picture on.
+        QQuickWindow::CreateTextureOptions options;
         options.setFlag(QQuickWindow::TextureHasAlphaChannel, image.hasAlphaChannel());
         node->picture->setTexture(item.window()->createTextureFromImage(image, options));
         node->picture->setSourceRect(image.rect());

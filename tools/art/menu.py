@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the shell's pictures: the six tiles of the main menu, the emblem, the purses and the backdrop."""
+"""Draws the shell's pictures: the six tiles of the main menu, the emblem and the purses."""
 
 import math
 import pathlib
@@ -208,9 +208,6 @@ def main():
     for number, (colour, mark) in enumerate([("#e9a514", at(0, -1, fill(SPADE, "#fff"))), ("#3f9e12", star(24, "#fff")),
                                              ("#660099", at(0, 1, fill(HEART, "#fff"))), ("#1730d6", line("M-14-14H14M0-14V18", "#fff", 9))], 1):
         save(f"purse{number}", 100, 100, at(50, 50, chip(colour, colour, mark)))
-    save("backdrop", 1366, 768, box(0, 0, 1366, 768, "url(#night)"),
-         '<linearGradient id="night" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#101d40"/>'
-         '<stop offset="1" stop-color="#080e20"/></linearGradient>')
 
 
 if __name__ == "__main__":

@@ -8,7 +8,13 @@ Clip {
     height: Theme.stageHeight
     solid: true
 
-    Picture { objectName: "Drag"; anchors.fill: parent; source: "shell/backdrop" }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#101d40" }
+            GradientStop { position: 1; color: "#080e20" }
+        }
+    }
 
     Clip {
         objectName: "MainMC"
