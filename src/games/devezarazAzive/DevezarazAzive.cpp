@@ -29,7 +29,6 @@ void DevezarazAzive::followCycle()
         m_paylines.hideAllLines();
         m_reels.spin(draw);
     });
-    on(&m_cycle, &SpinCycle::resultDue, this, [this] { m_reels.finish(); });
     on(&m_cycle, &SpinCycle::blinkStarted, this,
        [this](const std::vector<LineWin>& wins) { m_paylines.blink(wins); });
     on(&m_cycle, &SpinCycle::lineShown, this, [this](const LineWin& win) {

@@ -44,9 +44,8 @@ void Reel::layOut(const std::vector<int>& codes)
 
 void Reel::spin(Millis delay)
 {
-    m_moving = true;
     Tween::to(*this, 300ms, {{"y", y() - RISE}}).delay(delay);
-    m_runStart = after(this, delay + 310ms, [this] { run(); });
+    after(this, delay + 310ms, [this] { run(); });
 }
 
 void Reel::run()
@@ -55,19 +54,10 @@ void Reel::run()
     Tween::to(*this, 1500ms, {{"y", END_Y}})
         .ease(QEasingCurve::Linear)
         .onUpdate(this, [this] { wrap(); })
-        .then(this, [this] { finish(); });
-}
-
-void Reel::finish()
-{
-    if (!std::exchange(m_moving, false))
-        return;
-    m_runStart.stop();
-    Tween::stopAll(*this);
-    setY(END_Y);
-    wrap();
-    m_sounds.playSpinStopSound();
-    showPictures("sharp");
+        .then(this, [this] {
+            m_sounds.playSpinStopSound();
+            showPictures("sharp");
+        });
 }
 
 void Reel::wrap()

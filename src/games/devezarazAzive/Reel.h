@@ -19,8 +19,6 @@ public:
     /// Puts the codes just above what is on show.
     void setSymbols(const std::vector<int>& codes);
     void spin(Millis delay);
-    /// Ends a spin where it would have ended. Does nothing at rest.
-    void finish();
 
     /// Counted from the top: at rest, the first three are the rows.
     Clip& symbol(int index) const { return *m_symbols[index]; }
@@ -33,8 +31,6 @@ private:
 
     SoundsProxy& m_sounds;
     std::deque<Clip*> m_symbols;
-    Handle m_runStart;
-    bool m_moving = false;
 };
 
 } // namespace devezarazAzive

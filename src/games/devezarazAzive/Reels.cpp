@@ -24,11 +24,6 @@ void Reels::spin(const Draw& draw)
     after(m_reels.back(), 2200ms, [this] { m_sounds.stopSpinSound(); });
 }
 
-void Reels::finish()
-{
-    std::ranges::for_each(m_reels, &Reel::finish);
-}
-
 void Reels::liftSymbols(const LineWin& win)
 {
     std::vector<Place> places;

@@ -13,8 +13,6 @@ public:
     Q_DISABLE_COPY_MOVE(Reels)
 
     void spin(const Draw& draw);
-    /// The reels rest well before the result is due, unless the device slept meanwhile.
-    void finish();
 
     /// The cells that make the win dance above the frame and the lines.
     void liftSymbols(const LineWin& win);

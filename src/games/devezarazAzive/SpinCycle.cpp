@@ -93,7 +93,6 @@ void SpinCycle::spin()
 
 void SpinCycle::checkWin()
 {
-    emit resultDue();
     m_winnerData = winningLines(m_draw, m_stats.lines, m_stats.betPerLine);
     int total = 0;
     for (const LineWin& win : m_winnerData)

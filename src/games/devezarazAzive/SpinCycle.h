@@ -45,8 +45,6 @@ signals:
     /// A control or a field is to look different.
     void barChanged();
     void spinStarted(const devezarazAzive::Draw& draw);
-    /// Comes before anything is paid or shown.
-    void resultDue();
     /// All paying lines are to blink together.
     void blinkStarted(const std::vector<devezarazAzive::LineWin>& wins);
     void lineShown(const devezarazAzive::LineWin& win);
