@@ -74,7 +74,7 @@ void Call::conclude(const Request& request, const Reply& reply)
     if (!m_inBackground && m_overlayShowing == main.overlays().loadingShowing())
         main.hideLoadingScreen();
 
-    const bool accepted = !request.isError && !reply.failed() && (reply.isMap() || !m_movesChips);
+    const bool accepted = !request.isError && !reply.failed() && isAcceptance(reply);
     if (accepted) {
         if (sameUser && m_settle)
             m_settle(reply);
@@ -88,6 +88,15 @@ void Call::conclude(const Request& request, const Reply& reply)
         report(request, reply);
     if (wanted && m_onFailure && m_lease->owner.alive())
         m_onFailure();
+}
+
+// A page of markup, or an answer garbled on the way, says nothing of a failure, and yet nothing in it may
+// be counted as chips moved or a record made.
+bool Call::isAcceptance(const Reply& reply) const
+{
+    if (!m_movesChips && !m_action.accepted)
+        return true;
+    return reply.isMap() && (!m_action.accepted || reply.carries(m_action.accepted));
 }
 
 void Call::report(const Request& request, const Reply& reply) const

@@ -7,6 +7,8 @@
 ///
 /// - The loading overlay goes down however the request ends.
 /// - A refusal goes through checkIfError(); a transport failure shows "Error" with a readable cause.
+/// - An action that names what its acceptance carries (RemoteAction::accepted) fails without it, and is
+///   told to the user like any other failure.
 /// - A reply that comes after its owner, its user or a newer request has gone draws nothing.
 ///
 ///     Call(this, CasinoRemoteService::BET_GET, {{"id", id}})
@@ -38,6 +40,7 @@ public:
 
 private:
     void conclude(const Request& request, const Reply& reply);
+    bool isAcceptance(const Reply& reply) const;
     void report(const Request& request, const Reply& reply) const;
 
     std::shared_ptr<Lease> m_lease;

@@ -240,4 +240,41 @@ TEST_F(SignIn, AnAcceptedCallMovesChipsAfterItsScreenHasGoneButNotForAnotherUser
     EXPECT_EQ(failures, 1);
 }
 
+TEST_F(SignIn, AnActionIsAcceptedOnlyWithWhatItsAcceptanceCarries)
+{
+    app.signUp();
+    const struct {
+        const RemoteAction& action;
+        QByteArray body;
+        bool accepted;
+    } replies[] = {
+        {CasinoRemoteService::CASINO_BCHANGE, R"({"success":true,"player":{"chips":9900}})", true},
+        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":{"chips":"9900.5"}})", true},
+        {CasinoRemoteService::CASINO_BCHANGE, R"({"success":true})", false},
+        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":7,"wager":[]})", false},
+        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":{"chips":"x"}})", false},
+        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":{"chips":true}})", false},
+        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":{"chips":[9900]}})", false},
+        {CasinoRemoteService::WAGER_CREATE_STRAIGHT, R"({"wager":{"id":"12"}})", true},
+        {CasinoRemoteService::WAGER_CREATE_STRAIGHT, R"({"wager":{"id":{}}})", false},
+        {CasinoRemoteService::PITBOSS_MULTI_SAVE, R"({"success":true})", true},
+        {CasinoRemoteService::PITBOSS_MULTI_SAVE, R"({"players":[null]})", false},
+        {CasinoRemoteService::PITBOSS_MULTI_SAVE, "<html><body>Bad gateway</body></html>", false},
+        // Nothing is asked of a request that only reads.
+        {CasinoRemoteService::PITBOSS_LIST, R"({"list":"x"})", true},
+    };
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(std::string(reply.action.url) + ": " + reply.body.toStdString());
+        app.peer().script(reply.action.url, Script::raw(reply.body));
+        bool accepted = false;
+        Call(&app.main(), reply.action).send([&](const Reply&) { accepted = true; });
+        app.settle();
+        EXPECT_EQ(accepted, reply.accepted);
+        EXPECT_EQ(app.shown("MessageBox"), !reply.accepted);
+        if (!reply.accepted) {
+            EXPECT_TRUE(app.dismissMessage().startsWith("The server's answer could not be understood"));
+        }
+    }
+}
+
 } // namespace

@@ -32,7 +32,10 @@ inline constexpr RemoteAction LEADERBOARD{"/api/v1/top/{section}", "get", {"sect
 inline constexpr RemoteAction SUBSCRIBE{"/api/v1/casino/subscribe", "post", {}, CONFIDENTIAL};
 inline constexpr RemoteAction UNSUBSCRIBE{"/api/v1/casino/unsubscribe", "post", {}, CONFIDENTIAL};
 inline constexpr RemoteAction CHIPS_STORE{"/api/v1/payments", "get"};
-inline constexpr RemoteAction VALIDATE_PAYMENT{"/api/v1/payments/validate", "post", {}, CONFIDENTIAL};
+inline constexpr RemoteAction VALIDATE_PAYMENT{.url = "/api/v1/payments/validate",
+                                               .method = "post",
+                                               .confidential = CONFIDENTIAL,
+                                               .accepted = "success"};
 
 // Lines
 inline constexpr RemoteAction PROVIDER2_PRO{"/api/v1/provider2/pro", "get"};
@@ -41,16 +44,23 @@ inline constexpr RemoteAction PROVIDER2_LEAGUES{"/api/v1/provider2/leagues", "ge
 inline constexpr RemoteAction PROVIDER2_STATES{"/api/v1/provider2/states", "get"};
 inline constexpr RemoteAction PROVIDER2_TEAMS{"/api/v1/provider2/teams", "get"};
 inline constexpr RemoteAction PROVIDER2_GAMES{"/api/v1/provider2/games", "get"};
-inline constexpr RemoteAction PROVIDER2_PITBOSS_FIX{"/api/v1/provider2/pitboss", "post"};
+inline constexpr RemoteAction PROVIDER2_PITBOSS_FIX{
+    .url = "/api/v1/provider2/pitboss", .method = "post", .accepted = "success"};
 
 // Wagers and casino balance changes
-inline constexpr RemoteAction WAGER_CREATE_STRAIGHT{"/api/v1/wager/create_straight_wager", "post"};
-inline constexpr RemoteAction WAGER_START_PARLAY{"/api/v1/wager/start_parlay", "post"};
-inline constexpr RemoteAction WAGER_CREATE_PARLAY{"/api/v1/wager/create_parlay", "post"};
-inline constexpr RemoteAction CASINO_BENTER{"/api/v1/wager/benter", "post"};
-inline constexpr RemoteAction CASINO_BCHANGE{"/api/v1/wager/bchange", "post"};
+inline constexpr RemoteAction WAGER_CREATE_STRAIGHT{
+    .url = "/api/v1/wager/create_straight_wager", .method = "post", .accepted = "wager.id"};
+inline constexpr RemoteAction WAGER_START_PARLAY{
+    .url = "/api/v1/wager/start_parlay", .method = "post", .accepted = "id"};
+inline constexpr RemoteAction WAGER_CREATE_PARLAY{
+    .url = "/api/v1/wager/create_parlay", .method = "post", .accepted = "wager.id"};
+inline constexpr RemoteAction CASINO_BENTER{
+    .url = "/api/v1/wager/benter", .method = "post", .accepted = "player.chips#"};
+inline constexpr RemoteAction CASINO_BCHANGE{
+    .url = "/api/v1/wager/bchange", .method = "post", .accepted = "player.chips#"};
 inline constexpr RemoteAction PITBOSS_WAGERS{"/api/v1/wager/pitboss_list", "get"};
-inline constexpr RemoteAction PITBOSS_DELETE_WAGER{"/api/v1/wager/pitboss_delete", "post"};
+inline constexpr RemoteAction PITBOSS_DELETE_WAGER{
+    .url = "/api/v1/wager/pitboss_delete", .method = "post", .accepted = "success"};
 
 // Account panels
 inline constexpr RemoteAction PANELS_PENDING{"/api/v1/panels/pending", "get"};
@@ -61,30 +71,44 @@ inline constexpr RemoteAction PANELS_HISTORY{"/api/v1/panels/history", "get"};
 inline constexpr RemoteAction HORSES_TRACKS{"/api/v1/horses/tracks", "get"};
 inline constexpr RemoteAction HORSES_SCHEDULE{"/api/v1/horses/schedule", "get"};
 inline constexpr RemoteAction HORSES_RESULTS{"/api/v1/horses/results", "get"};
-inline constexpr RemoteAction HORSES_CREATE_WAGER{"/api/v1/horses/create_wager", "post"};
+inline constexpr RemoteAction HORSES_CREATE_WAGER{
+    .url = "/api/v1/horses/create_wager", .method = "post", .accepted = "wager.id"};
 
 // Rar e Rivevi
 inline constexpr RemoteAction BET_GET{"/api/v1/bet/get", "get"};
-inline constexpr RemoteAction BET_CREATE{"/api/v1/bet/create", "post"};
-inline constexpr RemoteAction BET_ACCEPT{"/api/v1/bet/accept", "post"};
-inline constexpr RemoteAction BET_DECLINE{"/api/v1/bet/decline", "post"};
+inline constexpr RemoteAction BET_CREATE{
+    .url = "/api/v1/bet/create", .method = "post", .accepted = "bet.event_id bet.risk1#"};
+inline constexpr RemoteAction BET_ACCEPT{
+    .url = "/api/v1/bet/accept", .method = "post", .accepted = "success"};
+inline constexpr RemoteAction BET_DECLINE{
+    .url = "/api/v1/bet/decline", .method = "post", .accepted = "success"};
 inline constexpr RemoteAction BET_SCHEDULE{"/api/v1/bet/schedule", "get"};
 inline constexpr RemoteAction BET_REF_SCHEDULE{"/api/v1/bet/refschedule", "get"};
 inline constexpr RemoteAction BET_ON_FRIEND_LIST{"/api/v1/bet/onafriendlist", "get"};
-inline constexpr RemoteAction BET_ON_FRIEND_CREATE{"/api/v1/bet/createon", "post"};
-inline constexpr RemoteAction BET_WINNER{"/api/v1/bet/winner", "post"};
+inline constexpr RemoteAction BET_ON_FRIEND_CREATE{
+    .url = "/api/v1/bet/createon", .method = "post", .accepted = "bet.risk#"};
+inline constexpr RemoteAction BET_WINNER{
+    .url = "/api/v1/bet/winner", .method = "post", .accepted = "success"};
 
 // Pitboss rooms
-inline constexpr RemoteAction PITBOSS_CREATE{"/api/v1/pitboss/create", "post"};
+inline constexpr RemoteAction PITBOSS_CREATE{
+    .url = "/api/v1/pitboss/create", .method = "post", .accepted = "pitboss.next"};
 inline constexpr RemoteAction PITBOSS_LIST{"/api/v1/pitboss/list", "get"};
-inline constexpr RemoteAction PITBOSS_ENTER{"/api/v1/pitboss/enter", "post"};
-inline constexpr RemoteAction PITBOSS_CASINO{"/api/v1/pitboss/casino", "post"};
+inline constexpr RemoteAction PITBOSS_ENTER{
+    .url = "/api/v1/pitboss/enter", .method = "post", .accepted = "player.chips#"};
+inline constexpr RemoteAction PITBOSS_CASINO{
+    .url = "/api/v1/pitboss/casino", .method = "post", .accepted = "success"};
 inline constexpr RemoteAction PITBOSS_PLAYERS{"/api/v1/pitboss/players", "get"};
-inline constexpr RemoteAction PITBOSS_INVITE{"/api/v1/pitboss/invite", "post"};
-inline constexpr RemoteAction PITBOSS_ACCEPT{"/api/v1/pitboss/accept", "post"};
-inline constexpr RemoteAction PITBOSS_DECLINE{"/api/v1/pitboss/decline", "post"};
-inline constexpr RemoteAction PITBOSS_DELETE{"/api/v1/pitboss/delete", "post"};
-inline constexpr RemoteAction PITBOSS_MULTI_SAVE{"/api/v1/pitboss/multisave", "post"};
+inline constexpr RemoteAction PITBOSS_INVITE{
+    .url = "/api/v1/pitboss/invite", .method = "post", .accepted = "success"};
+inline constexpr RemoteAction PITBOSS_ACCEPT{
+    .url = "/api/v1/pitboss/accept", .method = "post", .accepted = "success"};
+inline constexpr RemoteAction PITBOSS_DECLINE{
+    .url = "/api/v1/pitboss/decline", .method = "post", .accepted = "success"};
+inline constexpr RemoteAction PITBOSS_DELETE{
+    .url = "/api/v1/pitboss/delete", .method = "post", .accepted = "success"};
+inline constexpr RemoteAction PITBOSS_MULTI_SAVE{
+    .url = "/api/v1/pitboss/multisave", .method = "post", .accepted = "success"};
 inline constexpr RemoteAction PITBOSS_DAILY_FIGURES{"/api/v1/pitboss/daily_figures", "get"};
 inline constexpr RemoteAction PITBOSS_ACTION_FIGURES{"/api/v1/pitboss/action_figures", "get"};
 inline constexpr RemoteAction PITBOSS_HANDLE_DATA{"/api/v1/pitboss/handle", "get"};
@@ -98,9 +122,12 @@ inline constexpr RemoteAction FANTASY_MY_LIST{"/api/v1/fantasy/my", "get"};
 inline constexpr RemoteAction FANTASY_HISTORY{"/api/v1/fantasy/history", "get"};
 inline constexpr RemoteAction FANTASY_GAMES{"/api/v1/fantasy/games", "get"};
 inline constexpr RemoteAction FANTASY_PLAYERS{"/api/v1/fantasy/players", "get"};
-inline constexpr RemoteAction FANTASY_CREATE{"/api/v1/fantasy/create", "post"};
-inline constexpr RemoteAction FANTASY_ENTER{"/api/v1/fantasy/enter", "post"};
-inline constexpr RemoteAction FANTASY_CHANGE{"/api/v1/fantasy/update", "post"};
+inline constexpr RemoteAction FANTASY_CREATE{
+    .url = "/api/v1/fantasy/create", .method = "post", .accepted = "contest.id"};
+inline constexpr RemoteAction FANTASY_ENTER{
+    .url = "/api/v1/fantasy/enter", .method = "post", .accepted = "fee#"};
+inline constexpr RemoteAction FANTASY_CHANGE{
+    .url = "/api/v1/fantasy/update", .method = "post", .accepted = "success"};
 inline constexpr RemoteAction FANTASY_ENTRY_DETAILS{"/api/v1/fantasy/entry", "get"};
 
 } // namespace CasinoRemoteService

@@ -13,4 +13,8 @@ struct RemoteAction {
     Placeholder placeholders;
     /// Its fields and replies carry credentials or purchase data, and stay out of the log altogether.
     bool confidential = false;
+    /// What an acceptance of an acting request carries: members named by dotted paths and separated by
+    /// spaces, each with a plain value, a trailing "#" asking for a number. A reply without them has not
+    /// been understood, whatever it says of success.
+    const char* accepted = nullptr;
 };

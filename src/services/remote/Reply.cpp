@@ -2,6 +2,8 @@
 
 #include <QDomDocument>
 
+#include <cmath>
+
 namespace {
 
 Reply decodeJson(const QByteArray& body)
@@ -48,4 +50,22 @@ Reply Reply::failure(const QString& cause, int code)
 bool Reply::failed() const
 {
     return (*this)["success"].value() == QJsonValue(false);
+}
+
+bool Reply::carries(const char* marks) const
+{
+    for (const QString& mark : QString::fromLatin1(marks).split(' ', Qt::SkipEmptyParts)) {
+        const bool number = mark.endsWith('#');
+        Json member = *this;
+        for (const QString& key : mark.chopped(number ? 1 : 0).split('.')) {
+            if (!member.isMap())
+                return false;
+            member = member[key];
+        }
+        const QJsonValue& value = member.value();
+        const bool plain = value.isString() || value.isDouble() || (value.isBool() && !number);
+        if (!plain || (number && std::isnan(member.number())))
+            return false;
+    }
+    return true;
 }

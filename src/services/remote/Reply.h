@@ -20,6 +20,8 @@ public:
 
     /// `success` is exactly false. A missing one, or 0, is a success.
     bool failed() const;
+    /// Whether the members that `marks` names are there, as RemoteAction::accepted describes them.
+    bool carries(const char* marks) const;
     QString cause() const { return (*this)["cause"].text(); }
     /// The text "400" counts as 400.
     qint64 code() const { return (*this)["code"].integer(); }
