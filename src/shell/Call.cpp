@@ -96,7 +96,8 @@ bool Call::isAcceptance(const Reply& reply) const
 {
     if (!m_movesChips && !m_action.accepted)
         return true;
-    return reply.isMap() && (!m_action.accepted || reply.carries(m_action.accepted));
+    return reply.isMap() && (reply["success"].value() == QJsonValue(true) || !m_action.accepted ||
+                             reply.carries(m_action.accepted));
 }
 
 void Call::report(const Request& request, const Reply& reply) const

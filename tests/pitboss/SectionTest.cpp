@@ -42,6 +42,28 @@ TEST_F(Section, ARoomNeedsANameOfUpTo25Characters)
     EXPECT_TRUE(tappable("AdminBtn"));
 }
 
+TEST_F(Section, AnUnreadableCreationMakesNoRoomUntilTheServerTellsOfOne)
+{
+    tap("PitbossBtn");
+    tap("CreateRoomBtn");
+    type("txtRoomName", "The Den");
+    const struct {
+        Script script;
+        bool made;
+    } answers[] = {{Script::raw("<html><body>Bad gateway</body></html>"), false},
+                   {Script::garble(R"({"pitboss": [], "player": 7})"), true}};
+    for (const auto& [script, made] : answers) {
+        peer().script("pitboss/create", script);
+        tap("StartBtn");
+        EXPECT_TRUE(dismissMessage().startsWith("The server's answer could not be understood"));
+        EXPECT_TRUE(shown("Create") && !main().getUser().pitboss);
+        returnToForeground();
+        EXPECT_EQ(main().getUser().pitboss.has_value(), made);
+    }
+    back();
+    EXPECT_TRUE(tappable("AdminBtn") && !tappable("CreateRoomBtn"));
+}
+
 TEST_F(Section, TheInstructionsComeDailyUntilHidden)
 {
     LocalStore("SettingsData").set("pitbossInfoHidden", false);
@@ -162,6 +184,7 @@ TEST_F(Room, AChipReplyWithoutAPlayerChangesNothingAndBackGivesNoWarning)
     enterRoom();
     reply(CHANGE, "{}");
     startCoup();
+    EXPECT_TRUE(dismissMessage().startsWith("The server's answer could not be understood"));
     const double stake = sent(CHANGE, "value").toDouble();
     EXPECT_EQ(sent(CHANGE, "room_id"), ownerId);
     back();

@@ -95,7 +95,7 @@ inline constexpr RemoteAction PITBOSS_CREATE{
     .url = "/api/v1/pitboss/create", .method = "post", .accepted = "pitboss.next"};
 inline constexpr RemoteAction PITBOSS_LIST{"/api/v1/pitboss/list", "get"};
 inline constexpr RemoteAction PITBOSS_ENTER{
-    .url = "/api/v1/pitboss/enter", .method = "post", .accepted = "player.chips#"};
+    .url = "/api/v1/pitboss/enter", .method = "post", .accepted = "player{}"};
 inline constexpr RemoteAction PITBOSS_CASINO{
     .url = "/api/v1/pitboss/casino", .method = "post", .accepted = "success"};
 inline constexpr RemoteAction PITBOSS_PLAYERS{"/api/v1/pitboss/players", "get"};

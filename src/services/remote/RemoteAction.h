@@ -13,8 +13,8 @@ struct RemoteAction {
     Placeholder placeholders;
     /// Its fields and replies carry credentials or purchase data, and stay out of the log altogether.
     bool confidential = false;
-    /// What an acceptance of an acting request carries: members named by dotted paths and separated by
-    /// spaces, each with a plain value, a trailing "#" asking for a number. A reply without them has not
-    /// been understood, whatever it says of success.
+    /// What the reply to an acting request carries when it is accepted but does not say `success` true:
+    /// members named by dotted paths and separated by spaces, each with a text, number or flag, where a
+    /// trailing "#" asks for a number and "{}" for a map. Any other reply has not been understood.
     const char* accepted = nullptr;
 };

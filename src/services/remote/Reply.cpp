@@ -56,15 +56,16 @@ bool Reply::carries(const char* marks) const
 {
     for (const QString& mark : QString::fromLatin1(marks).split(' ', Qt::SkipEmptyParts)) {
         const bool number = mark.endsWith('#');
+        const bool map = mark.endsWith("{}");
         Json member = *this;
-        for (const QString& key : mark.chopped(number ? 1 : 0).split('.')) {
+        for (const QString& key : mark.chopped(number ? 1 : map ? 2 : 0).split('.')) {
             if (!member.isMap())
                 return false;
             member = member[key];
         }
         const QJsonValue& value = member.value();
         const bool plain = value.isString() || value.isDouble() || (value.isBool() && !number);
-        if (!plain || (number && std::isnan(member.number())))
+        if (map ? !value.isObject() : !plain || (number && std::isnan(member.number())))
             return false;
     }
     return true;
