@@ -1,4 +1,6 @@
 #include "app/Soundness.h"
+#include "platform/LocalStore.h"
+#include "server/core/Ledger.h"
 
 namespace {
 
@@ -6,6 +8,13 @@ namespace {
 struct Journey {
     const char* name;
     std::function<void(AppDriver&)> walk;
+    /// The requests that act, by the ends of their paths. Until one of them is understood as accepted, no
+    /// purse moves and nothing says that it succeeded.
+    const char* acting = "";
+    /// What only an acceptance shows.
+    const char* confirmation = "";
+    /// Runs once, before the first walk, for the user whom the walks are for.
+    std::function<void(AppDriver&)> arrange;
 };
 
 void tapAll(AppDriver& app, const QString& names)
@@ -14,33 +23,75 @@ void tapAll(AppDriver& app, const QString& names)
         app.tap(name);
 }
 
+QString become(AppDriver& app, int profile)
+{
+    if (app.main().getUser().signedIn())
+        app.logOut();
+    app.signInSocial(profile);
+    return app.main().getUser().id;
+}
+
+/// "The Den" of the user of profile `owner`, with the user of profile `player` in it under the first
+/// package. The user of profile 0 is signed in afterwards.
+void arrangeRoom(AppDriver& app, int owner, int player)
+{
+    LocalStore("SettingsData").set("pitbossInfo", true);
+    LocalStore("SettingsData").set("pitbossInfoHidden", true);
+    const QString playerId = become(app, player);
+    const QString ownerId = become(app, owner);
+    app.server().run([&](server::Context& context) {
+        postEntry(context, {.account = {ownerId.toLongLong(), server::Purse::Tokens},
+                            .amount = server::Money::whole(100),
+                            .kind = server::EntryKind::Grant,
+                            .at = {}});
+    });
+    app.ask("POST", "pitboss/create", {{"name", "The Den"}});
+    app.ask("POST", "pitboss/invite", {{"ids", playerId}});
+    app.ask("POST", "pitboss/multisave", {{"data", QString(R"({"%1": {"next": "1"}})").arg(playerId)}});
+    become(app, player);
+    app.ask("POST", "pitboss/accept", {{"id", ownerId}});
+    become(app, 0);
+}
+
+/// A new value on each walk, so that each walk has something to save.
+QString nextValue(int base)
+{
+    static int walks = 0;
+    return QString::number(base + walks++ % 100);
+}
+
 const Journey JOURNEYS[] = {
     {"StraightWager",
      [](AppDriver& app) {
          tapAll(app, "SportsBtn StraightWagerBtn SportsFBallBtn SubmitBtn League101 SubmitBtn2");
          app.enterAmount("PSHomeBet", "5");
          tapAll(app, "ContinueBtn1 ConfirmBets.ContinueBtn2 BetConfirmation.ContinueBtn");
-     }},
+     },
+     "create_straight_wager", "BetConfirmation"},
     {"Casino",
      [](AppDriver& app) {
          tapAll(app, "CasinoBtn Game3Btn dealBtn");
          app.advance(3s);
          app.tap("drawBtn");
          app.advance(3s);
-     }},
+     },
+     // A game changes its balance before it reports the change, and plays on whatever the answer.
+     "benter"},
     {"Fantasy",
      [](AppDriver& app) {
          tapAll(app, "FantasyBtn ContestLobbyBtn Sport3 Row0.EnterBTN SortSalaryButton");
          for (const QString& position : QString("PG PG SG SG SF SF PF PF C").split(' '))
              tapAll(app, "TypeContainer." + position + " DataContainer.Row0.AcceptButton");
          app.tap("EnterBTN");
-     }},
+     },
+     "fantasy/enter"},
     {"Horses",
      [](AppDriver& app) {
          tapAll(app, "SportsBtn HorsesBtn Horses1Btn DataContainer.Row0 RaceBlock.Row0.ChBoxWin");
          app.enterAmount("Stake.BetValue", "20");
          tapAll(app, "AddButton PlaceBTN");
-     }},
+     },
+     "horses/create_wager"},
     {"FriendBet",
      [](AppDriver& app) {
          tapAll(app, "BetAFriendBtn betAFriendBtn PersonalButton InviteFriendsBtnMC");
@@ -54,7 +105,8 @@ const Journey JOURNEYS[] = {
          app.enterAmount("WagerAmountTxt", "10");
          app.advance(500ms);
          tapAll(app, "StartBetBtn ConfirmBtn");
-     }},
+     },
+     "bet/create create_straight_wager", "ConfirmBetCreate"},
     {"Header",
      [](AppDriver& app) {
          tapAll(app, "leaderBoardBtn CloseBtn");
@@ -64,7 +116,56 @@ const Journey JOURNEYS[] = {
          }
          app.tapProfileMenu("DailyFiguresBtn");
      }},
+    {"RoomOwner",
+     [](AppDriver& app) {
+         tapAll(app, "PitbossBtn AdminBtn btnPlayerMaintenance");
+         app.type("Row0.txtGameLimit", nextValue(300));
+         app.key(Qt::Key_Return);
+         tapAll(app, "ContinueBTN backBtn btnLineEntry");
+         app.choose("SelectSport", "Football");
+         app.type("Row1.OUUnder", "-" + nextValue(110));
+         app.tap("ContinueBtn");
+     },
+     "pitboss/multisave provider2/pitboss", "", [](AppDriver& app) { arrangeRoom(app, 0, 1); }},
+    {"RoomPlayer",
+     [](AppDriver& app) {
+         tapAll(app, "PitbossBtn PlayerBtn Row0.EnterButton StraightWagerBtn SportsFBallBtn SubmitBtn "
+                     "League101 SubmitBtn2");
+         app.enterAmount("PSHomeBet", "5");
+         tapAll(app,
+                "ContinueBtn1 ConfirmBets.ContinueBtn2 BetConfirmation.ContinueBtn BetSelection.CasinoBtn "
+                "Game6Btn betPlace2 dealBtn");
+         app.advance(5s);
+     },
+     "pitboss/enter create_straight_wager pitboss/casino", "BetConfirmation",
+     [](AppDriver& app) { arrangeRoom(app, 1, 0); }},
 };
+
+// What the user can see of his purses.
+struct Purses {
+    std::array<double, 4> chips;
+    QString header;
+
+    explicit Purses(AppDriver& app)
+        : chips{app.main().getChips(Purse::Chips), app.main().getChips(Purse::Tournament),
+                app.main().getChips(Purse::Room), app.main().getChips(Purse::Tokens)}
+        , header(app.headerBalance())
+    {
+    }
+    bool operator==(const Purses&) const = default;
+};
+
+void PrintTo(const Purses& purses, std::ostream* out)
+{
+    *out << purses.chips[0] << '/' << purses.chips[1] << '/' << purses.chips[2] << '/' << purses.chips[3]
+         << ' ' << purses.header.toStdString();
+}
+
+bool isActing(const Journey& journey, const QString& path)
+{
+    const QStringList acting = QString(journey.acting).split(' ', Qt::SkipEmptyParts);
+    return std::ranges::any_of(acting, [&](const QString& end) { return path.endsWith(end); });
+}
 
 // The requests of the REST interface, by path.
 QMap<QString, int> countRequests(AppDriver& app, const QByteArray& method = {})
@@ -79,7 +180,12 @@ QMap<QString, int> countRequests(AppDriver& app, const QByteArray& method = {})
 
 class Faults : public testing::TestWithParam<Journey> {
 protected:
-    Faults() { app.signInSocial(); }
+    Faults()
+    {
+        app.signInSocial();
+        if (GetParam().arrange)
+            GetParam().arrange(app);
+    }
 
     void startAfresh()
     {
@@ -89,14 +195,17 @@ protected:
         app.peer().forget();
     }
 
-    // As far as the fault lets a user get.
+    // As far as the fault lets a user get: a button may be covered, or a select left empty.
     void walk()
     {
         try {
             GetParam().walk(app);
-        } catch (const std::runtime_error&) {
+        } catch (const std::exception& stop) {
+            stopped = stop.what();
         }
     }
+
+    std::string stopped;
 
     AppDriver app;
 };
@@ -112,8 +221,24 @@ TEST_P(Faults, LeaveTheAppUsableAndThePursesRight)
             SCOPED_TRACE(path.toStdString() + ": " + name);
             startAfresh();
             app.peer().script(path, script);
+            stopped.clear();
+            std::optional<Purses> before;
+            app.peer().watch([&](const Heard& request) {
+                if (!before && request.path == path)
+                    before.emplace(app);
+            });
             walk();
+            app.peer().watch({});
             ASSERT_TRUE(countRequests(app).contains(path));
+            // Before any reload: what went wrong is what the user sees, even where the server has acted.
+            const bool told = name != std::string_view("late") && name != std::string_view("expired");
+            if (told && isActing(GetParam(), path)) {
+                EXPECT_EQ(Purses(app), *before);
+                EXPECT_TRUE(app.shown("MessageBox")) << stopped;
+                if (*GetParam().confirmation) {
+                    EXPECT_FALSE(app.shown(GetParam().confirmation));
+                }
+            }
             if (app.peer().held() > 0) {
                 app.main().enableMainScreen(true);
                 app.releaseReplies();

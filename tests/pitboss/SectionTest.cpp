@@ -136,6 +136,28 @@ TEST_F(Room, AnEntryThatWasGivenUpDoesNotHappen)
     EXPECT_FALSE(main().getUser().casino);
 }
 
+TEST_F(Room, UnreadableAnswersOpenNeitherTheRoomNorItsCasino)
+{
+    const Script unreadable[] = {Script::raw("<html><body>Bad gateway</body></html>"),
+                                 Script::garble(R"({"player": 7, "casino": 0})")};
+    for (const Script& script : unreadable) {
+        peer().script("pitboss/enter", script);
+        enterRoom();
+        EXPECT_TRUE(dismissMessage().startsWith("The server's answer could not be understood"));
+        EXPECT_TRUE(shown("RoomSelect") && !main().getUser().casino);
+        EXPECT_EQ(headerBalance(), "$10,000");
+        tap("HeaderBtn");
+    }
+    enterRoom();
+    for (const Script& script : unreadable) {
+        peer().script("pitboss/casino", script);
+        tap("BetSelection.CasinoBtn");
+        EXPECT_TRUE(dismissMessage().startsWith("The server's answer could not be understood"));
+        EXPECT_TRUE(shown("BetSelection") && !shown("Game6Btn"));
+    }
+    EXPECT_EQ(headerBalance(), "$2,500");
+}
+
 TEST_F(Room, TheMenuOffersWhatTheRightsAllow)
 {
     reply("pitboss/enter", R"({"player": {"can_parlays": 1, "can_teasers": 1, "can_horses": "0"}})");

@@ -129,6 +129,8 @@ std::optional<Script> Peer::takeScript(const Heard& request)
 void Peer::respond(QTcpSocket& socket, const Heard& request)
 {
     m_heard.append(request);
+    if (m_watcher)
+        m_watcher(request);
     const std::optional<Script> script = takeScript(request);
     const Answer real = !script || script->serverActs ? m_backend(request) : Answer();
     if (!script) {

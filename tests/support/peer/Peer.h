@@ -58,6 +58,8 @@ public:
     QString address() const;
     /// Applies to one request for that path, after `skip` others have passed.
     void script(const QString& path, Script script, int skip = 0);
+    /// Runs as each request arrives, before it is answered.
+    void watch(std::function<void(const Heard&)> watcher) { m_watcher = std::move(watcher); }
     /// Drops every request while true.
     void setUnreachable(bool unreachable) { m_unreachable = unreachable; }
     /// Sends the answers that are being held, oldest first.
@@ -82,6 +84,7 @@ private:
     std::optional<Script> takeScript(const Heard& request);
 
     Backend m_backend;
+    std::function<void(const Heard&)> m_watcher;
     QTcpServer m_listener;
     QList<Heard> m_heard;
     QList<Planned> m_planned;
