@@ -124,9 +124,14 @@ const Journey JOURNEYS[] = {
          tapAll(app, "ContinueBTN backBtn btnLineEntry");
          app.choose("SelectSport", "Football");
          app.type("Row1.OUUnder", "-" + nextValue(110));
-         app.tap("ContinueBtn");
+         tapAll(app, "ContinueBtn backBtn btnInvitePlayers btnInvite");
+         app.tapText("Casey Lindqvist");
+         app.tap("SubmitBtn");
+         app.choose("Row0.selectType", nextValue(0).toInt() % 2 ? "Bronze" : "Silver");
+         app.tap("ContinueBTN");
      },
-     "pitboss/multisave provider2/pitboss", "", [](AppDriver& app) { arrangeRoom(app, 0, 1); }},
+     "pitboss/multisave provider2/pitboss pitboss/invite", "",
+     [](AppDriver& app) { arrangeRoom(app, 0, 1); }},
     {"RoomPlayer",
      [](AppDriver& app) {
          tapAll(app, "PitbossBtn PlayerBtn Row0.EnterButton StraightWagerBtn SportsFBallBtn SubmitBtn "
