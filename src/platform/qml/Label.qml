@@ -13,6 +13,7 @@ TextField {
     property real spacing: 0
     property bool wrap: false
     property bool fit: false    // shrink before cutting off: for amounts and button labels
+    property bool capitals: false   // drawn in capitals; the text itself keeps its case
     readonly property alias truncated: drawn.truncated
     readonly property alias lineCount: drawn.lineCount
 
@@ -33,6 +34,7 @@ TextField {
         font.bold: root.bold
         font.italic: root.italic
         font.letterSpacing: root.spacing
+        font.capitalization: root.capitals ? Font.AllUppercase : Font.MixedCase
         font.hintingPreference: Font.PreferNoHinting
         verticalAlignment: Text.AlignVCenter
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
