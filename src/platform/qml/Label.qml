@@ -14,6 +14,7 @@ TextField {
     property bool wrap: false
     property bool fit: false    // shrink before cutting off: for amounts and button labels
     property bool capitals: false   // drawn in capitals; the text itself keeps its case
+    property var keepTogether: null     // a global RegExp: no line break falls inside what it matches
     readonly property alias truncated: drawn.truncated
     readonly property alias lineCount: drawn.lineCount
 
@@ -26,7 +27,8 @@ TextField {
         id: drawn
         width: root.width
         height: root.height
-        text: root.text
+        text: root.keepTogether ? root.text.replace(root.keepTogether, match => match.replace(/ /g, "\u00a0"))
+                                : root.text
         textFormat: root.html ? Text.StyledText : Text.PlainText
         color: root.shownGrey ? Theme.tone(root.color, true) : root.color
         font.family: root.embedFonts ? root.family : Qt.application.font.family
