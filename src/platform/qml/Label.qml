@@ -27,8 +27,10 @@ TextField {
         id: drawn
         width: root.width
         height: root.height
-        text: root.keepTogether ? root.text.replace(root.keepTogether, match => match.replace(/ /g, "\u00a0"))
-                                : root.text
+        // Markup takes every kind of blank for a space, so there the non-breaking one must be named.
+        text: root.keepTogether
+              ? root.text.replace(root.keepTogether, match => match.replace(/ /g, root.html ? "&nbsp;" : "\u00a0"))
+              : root.text
         textFormat: root.html ? Text.StyledText : Text.PlainText
         color: root.shownGrey ? Theme.tone(root.color, true) : root.color
         font.family: root.embedFonts ? root.family : Qt.application.font.family
