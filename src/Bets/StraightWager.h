@@ -14,6 +14,9 @@ public:
     /// A stake typed anywhere empties every other field.
     bool singleOnly = false;
 
+    /// Forgets the chosen bets and lists the lines afresh, with every amount empty.
+    void cancelBets();
+
 signals:
     /// Place Bet has made and priced the bets that getSelectedBets() gives. A listener that sets `*stopped`
     /// takes them over, and no confirmation page follows.
@@ -34,7 +37,6 @@ private:
     void setStake(BoardRow& row, Pick pick, double amount);
     void fillConfirmation();
     void setConfirmable(bool confirmable);
-    void cancelBets();
     void sendBets();
     void forgetFirstBet();
 };

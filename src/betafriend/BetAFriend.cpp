@@ -45,6 +45,16 @@ BetForm* BetAFriend::makeForm()
     return form;
 }
 
+Confirmation* BetAFriend::makeConfirmation()
+{
+    auto* confirmation = new Confirmation(screen("BetConfirmation"), this);
+    on(confirmation, &Screen::betCreated, this, [this] {
+        if (m_bafSports)
+            m_bafSports->forgetPick();
+    });
+    return confirmation;
+}
+
 BetAFriend::BetAFriend()
     : m_friends(new ZiruFacebook(this))
     , m_mutualFriends(new ZiruFacebook(this))
@@ -52,7 +62,7 @@ BetAFriend::BetAFriend()
     , m_chooseFriend(choiceMaker("ChooseFriend", ChoiceScreen::OPPONENTS, &BetAFriend::onBAFEnTeamInvite))
     , m_chooseRef(choiceMaker("ChooseRef", ChoiceScreen::REFEREES, &BetAFriend::onBAFRefTeamInvite))
     , m_form([this] { return makeForm(); })
-    , m_confirmation(maker<Confirmation>("BetConfirmation"))
+    , m_confirmation([this] { return makeConfirmation(); })
     , m_invitation(maker<Invitation>("BetAFAccept"))
     , m_playerSchedule(maker<PlayerSchedule>("PlayerSchedule"))
     , m_refSchedule(maker<RefSchedule>("RefSchedule"))

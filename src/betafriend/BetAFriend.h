@@ -33,6 +33,7 @@ private:
     std::function<ChoiceScreen*()> choiceMaker(const QString& name, const ChoiceScreen::Purpose& purpose,
                                                ChoiceHandler onChosen);
     BetForm* makeForm();
+    Confirmation* makeConfirmation();
     void initStartScreen();
     void initTypeScreen();
     void openSchedule(const QString& name, Lazy<Schedule>& schedule);

@@ -34,6 +34,12 @@ void BetAFriendSports::deactivate()
         screen->deactivate();
 }
 
+void BetAFriendSports::forgetPick()
+{
+    if (auto* wager = dynamic_cast<sports::StraightWager*>(betController()))
+        wager->cancelBets();
+}
+
 void BetAFriendSports::reactivate()
 {
     if (sports::ZiruSportsContainer* screen = betController())

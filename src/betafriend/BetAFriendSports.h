@@ -14,6 +14,8 @@ public:
     /// Let go of the Back button, and take it again.
     void deactivate();
     void reactivate();
+    /// The pick has become a bet: the lines are listed afresh, and nothing chosen is left to watch.
+    void forgetPick();
 
 signals:
     void complete(const sports::ZiruLineBet& pick);

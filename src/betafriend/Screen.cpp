@@ -71,6 +71,7 @@ void Screen::sendBet(const RemoteAction& action, const Params& fields, const QSt
                 QString("%1 '%2' %3!")
                     .arg(lead, reply["bet"]["title"].text(), t("app-betafriend-message-created", "Created")));
             box.setVisible(true);
+            emit betCreated();
         });
 }
 

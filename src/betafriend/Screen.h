@@ -30,6 +30,10 @@ protected:
     void sendBet(const RemoteAction& action, const Params& fields, const QString& riskField,
                  const QString& lead, std::function<void()> onFailure = {});
 
+signals:
+    /// The server has taken a bet that sendBet() sent.
+    void betCreated();
+
 private:
     QObject* m_visit;
 };

@@ -161,6 +161,19 @@ TEST_F(Screens, AFailedCreationCostsNothingAndCanBeTriedAgain)
     EXPECT_TRUE(peer().requests("wager/create_straight_wager").isEmpty());
 }
 
+// The pick is spent once the bet exists: a game that starts while the user reads the news is no warning.
+TEST_F(Screens, ACreatedGameLineBetLeavesNoPickBehind)
+{
+    openLines();
+    enterAmount("PSHomeBet", "100");
+    tap("ContinueBtn1");
+    tap("ConfirmBtn");
+    ASSERT_TRUE(shown("ConfirmBetCreate"));
+    jump(6min);
+    advance(1s);
+    EXPECT_FALSE(shown("MessageBox")) << texts("MessageBox").join('|').toStdString();
+}
+
 TEST_F(Screens, ALateReplyDrawsNothingButStillCosts)
 {
     peer().script("bet/create", Script::hold());

@@ -15,7 +15,7 @@ ListRow {
     height: Math.max(64, description.y + description.implicitHeight + 10)
     radius: 0
 
-    Label { id: when; x: 12; width: 116; height: root.height; size: Theme.small; color: Theme.muted; wrap: true; fit: true }
+    Label { id: when; x: 12; width: 116; height: root.height; size: Theme.small; color: Theme.muted; wrap: true; fit: true; keepTogether: Theme.timeOfDay }
     Label { objectName: "Type"; x: 144; width: 96; height: root.height; size: Theme.small; wrap: true; fit: true }
     Label { id: title; objectName: "Title"; x: 248; y: 9; width: root.width - 480; size: Theme.small; bold: true; wrap: true; visible: text !== "" }
     Label {
@@ -23,6 +23,7 @@ ListRow {
         objectName: "Description"
         x: 248; y: title.text === "" ? title.y : title.y + title.implicitHeight + 2; width: title.width
         size: Theme.small; wrap: true
+        keepTogether: Theme.dateAndTime
         color: title.text === "" ? Theme.text : Theme.muted
     }
     Amount { id: first; x: root.width - 224 }

@@ -22,5 +22,6 @@ Clip {
         width: 640
         height: Theme.control
         fit: true
+        capitals: true
     }
 }

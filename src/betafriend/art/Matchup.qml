@@ -28,6 +28,7 @@ Item {
         bold: true
         wrap: true
         fit: true
+        keepTogether: /[-+OU]?[\d.]+ [-+]?\d+/g    // a side's figures, as in "+8.5 -110"
     }
 
     SideCard { id: team; width: (root.width - versus.width + 8) / 2; height: root.height; compact: root.compact; leader: root.leader; photoSize: root.photoSize }

@@ -22,5 +22,6 @@ Clip {
         size: root.height > 240 ? Theme.title : Theme.large
         color: root.shownGrey ? Theme.muted : Theme.text
         fit: true
+        capitals: true
     }
 }

@@ -10,7 +10,7 @@ ListRow {
 
     height: Math.max(86, words.height + 20)
 
-    Small { objectName: "Placed"; x: 240; width: 140; color: Theme.muted }
+    Small { objectName: "Placed"; x: 240; width: 140; color: Theme.muted; keepTogether: Theme.timeOfDay }
     Small { objectName: "Type"; x: 388; width: 130 }
     Item {
         id: words
@@ -19,7 +19,7 @@ ListRow {
         height: description.y + description.implicitHeight
 
         Label { id: title; objectName: "Title"; width: 456; size: Theme.small; bold: true; wrap: true; visible: text !== "" }
-        Label { id: description; objectName: "Description"; y: title.text === "" ? 0 : title.implicitHeight + 2; width: 456; size: Theme.small; wrap: true }
+        Label { id: description; objectName: "Description"; y: title.text === "" ? 0 : title.implicitHeight + 2; width: 456; size: Theme.small; wrap: true; keepTogether: Theme.dateAndTime }
     }
     Amount { objectName: "Risk"; x: 990; width: 120 }
     Amount { objectName: "ToWin"; x: 1118; width: 120; color: Theme.gold }

@@ -13,6 +13,8 @@ TextField {
     property real spacing: 0
     property bool wrap: false
     property bool fit: false    // shrink before cutting off: for amounts and button labels
+    property bool capitals: false   // drawn in capitals; the text itself keeps its case
+    property var keepTogether: null     // a global RegExp: no line break falls inside what it matches
     readonly property alias truncated: drawn.truncated
     readonly property alias lineCount: drawn.lineCount
 
@@ -25,7 +27,10 @@ TextField {
         id: drawn
         width: root.width
         height: root.height
-        text: root.text
+        // Markup takes every kind of blank for a space, so there the non-breaking one must be named.
+        text: root.keepTogether
+              ? root.text.replace(root.keepTogether, match => match.replace(/ /g, root.html ? "&nbsp;" : "\u00a0"))
+              : root.text
         textFormat: root.html ? Text.StyledText : Text.PlainText
         color: root.shownGrey ? Theme.tone(root.color, true) : root.color
         font.family: root.embedFonts ? root.family : Qt.application.font.family
@@ -33,6 +38,7 @@ TextField {
         font.bold: root.bold
         font.italic: root.italic
         font.letterSpacing: root.spacing
+        font.capitalization: root.capitals ? Font.AllUppercase : Font.MixedCase
         font.hintingPreference: Font.PreferNoHinting
         verticalAlignment: Text.AlignVCenter
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap

@@ -37,6 +37,10 @@ QtObject {
     readonly property int stageHeight: 768
     readonly property int headerHeight: 64
 
+    // For a Label's keepTogether: a time as the server writes it ("12:06 AM ET"), and one with its date before it.
+    readonly property var timeOfDay: /\d{1,2}:\d\d [AP]M( ET)?/g
+    readonly property var dateAndTime: /([A-Z][a-z]{2} \d{1,2} )?\d{1,2}:\d\d [AP]M( ET)?/g
+
     // The colour, or its grey: tone(Theme.gold, shownGrey).
     function tone(colour: color, grey: bool): color {
         if (!grey)

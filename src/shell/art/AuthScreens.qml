@@ -35,8 +35,11 @@ Dialog {
                 anchors.centerIn: parent
                 spacing: 8
                 Icon { name: "users" }
-                Label { objectName: "txtText"; bold: true }
-                Label { bold: true; text: "Facebook" }
+                Row {
+                    spacing: 5  // a word space: the phrase and the network's name read as one label
+                    Label { objectName: "txtText"; bold: true }
+                    Label { bold: true; text: "Facebook" }
+                }
             }
         }
         Button { objectName: "RegisterBTN"; y: 352; width: 344 }
