@@ -21,6 +21,7 @@ Clip {
         y: Theme.headerHeight + Theme.gap
         width: 640
         height: Theme.control
+        capitals: true
         fit: true
     }
 }

@@ -12,7 +12,9 @@ TextField {
     property alias maxLines: drawn.maximumLineCount
     property real spacing: 0
     property bool wrap: false
+    property bool capitals: false   // drawn in capitals; the text itself stays as set
     property bool fit: false    // shrink before cutting off: for amounts and button labels
+    property int smallest: 12   // fitting stops here, and the rest ends in an ellipsis
     readonly property alias truncated: drawn.truncated
     readonly property alias lineCount: drawn.lineCount
 
@@ -33,11 +35,12 @@ TextField {
         font.bold: root.bold
         font.italic: root.italic
         font.letterSpacing: root.spacing
+        font.capitalization: root.capitals ? Font.AllUppercase : Font.MixedCase
         font.hintingPreference: Font.PreferNoHinting
         verticalAlignment: Text.AlignVCenter
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
         elide: Text.ElideRight
         fontSizeMode: !root.fit ? Text.FixedSize : root.wrap ? Text.Fit : Text.HorizontalFit
-        minimumPixelSize: 12
+        minimumPixelSize: root.smallest
     }
 }
