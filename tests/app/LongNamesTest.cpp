@@ -111,6 +111,7 @@ protected:
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(shown("MessageBox")) << texts("MessageBox").join('|').toStdString();
         expectUsable(*this);
+        EXPECT_FALSE(clip("chipsTxt").property("truncated").toBool()) << text("chipsTxt").toStdString();
         shot("long-" + name);
     }
 };
