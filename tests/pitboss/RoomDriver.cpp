@@ -5,7 +5,8 @@
 
 namespace pitboss {
 
-RoomDriver::RoomDriver()
+RoomDriver::RoomDriver(Options options)
+    : AppDriver(std::move(options))
 {
     LocalStore("SettingsData").set("pitbossInfo", true);
     LocalStore("SettingsData").set("pitbossInfoHidden", true);

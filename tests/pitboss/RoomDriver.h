@@ -11,7 +11,7 @@ protected:
     static constexpr int PLAYER = 1;
 
     /// The owner is signed in, with 100 tokens and no room. The instructions have been seen and hidden.
-    RoomDriver();
+    explicit RoomDriver(Options options = {});
 
     void become(int profile);
     /// Arranges, behind the app's back, "The Den" with the player in it under the first package: limits of

@@ -15,6 +15,7 @@ Label {
     height: 44
     bold: true
     fit: true
+    smallest: Math.min(size, Theme.small)
 
     Rectangle {
         x: -42

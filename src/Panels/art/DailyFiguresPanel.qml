@@ -15,11 +15,11 @@ AccountDialog {
             required property int index
 
             objectName: "txtW" + index
-            x: 176 + index * 130; y: -6; width: 124; height: 32
+            x: 156 + index * 134; y: -6; width: 128; height: 32
             align: Text.AlignHCenter
         }
     }
-    Caption { objectName: "txtTotal"; x: 1086; y: -6; width: 144; height: 32; color: Theme.gold; align: Text.AlignHCenter }
+    Caption { objectName: "txtTotal"; x: 1094; y: -6; width: 136; height: 32; color: Theme.gold; align: Text.AlignHCenter }
     Column {
         y: 32
         spacing: 6

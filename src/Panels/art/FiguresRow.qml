@@ -13,7 +13,7 @@ Item {
     width: 1230
     height: 60
 
-    Label { id: heading; width: 168; height: root.height; bold: true; fit: true; color: root.sum ? Theme.gold : Theme.text }
+    Label { id: heading; width: 150; height: root.height; bold: true; fit: true; color: root.sum ? Theme.gold : Theme.text }
     Repeater {
         model: ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Total"]
 
@@ -22,8 +22,8 @@ Item {
             required property string modelData
 
             objectName: root.prefix + modelData
-            x: 176 + index * 130
-            width: index === 7 ? 144 : 124
+            x: 156 + index * 134
+            width: index === 7 ? 136 : 128
             sum: root.sum || index === 7
         }
     }

@@ -21,7 +21,7 @@ Clip {
         y: Theme.headerHeight + Theme.gap
         width: 640
         height: Theme.control
-        fit: true
         capitals: true
+        fit: true
     }
 }

@@ -9,5 +9,5 @@ SimulatedDialog {
     panelHeight: 560
 
     List { objectName: "Profiles"; y: contentTop; width: bodyWidth; height: 300; barWidth: 0 }
-    Button { objectName: "CancelBtn"; x: (bodyWidth - width) / 2; y: bodyHeight - height; text: "Cancel" }
+    Button { objectName: "CancelBtn"; x: (bodyWidth - width) / 2; y: bodyHeight - height; text: "Cancel"; capitals: true }
 }

@@ -16,8 +16,8 @@ SimulatedDialog {
         y: root.bodyHeight - Theme.control
         spacing: Theme.gap
 
-        Button { id: cancel; objectName: "CancelBtn"; width: 170; text: "Cancel"; visible: text !== "" }
-        Button { id: fail; objectName: "FailBtn"; width: 200; text: "Simulate failure"; kind: "quiet"; visible: text !== "" }
-        Button { id: confirm; objectName: "ConfirmBtn"; width: 198; kind: "primary"; visible: text !== "" }
+        Button { id: cancel; objectName: "CancelBtn"; width: 170; text: "Cancel"; capitals: true; visible: text !== "" }
+        Button { id: fail; objectName: "FailBtn"; width: 200; text: "Simulate failure"; kind: "quiet"; capitals: true; visible: text !== "" }
+        Button { id: confirm; objectName: "ConfirmBtn"; width: 198; kind: "primary"; capitals: true; visible: text !== "" }
     }
 }

@@ -21,7 +21,7 @@ Clip {
         align: Text.AlignHCenter
         size: root.height > 240 ? Theme.title : Theme.large
         color: root.shownGrey ? Theme.muted : Theme.text
-        fit: true
         capitals: true
+        fit: true
     }
 }

@@ -18,8 +18,8 @@ Panel {
     Rectangle { x: 1; y: 494; width: root.width - 2; height: 1; color: Theme.line }
     Caption { objectName: "txtTotalBetsText"; x: 16; y: 498; width: 160; height: 44; size: Theme.body }
     Label { objectName: "TotalBet"; x: 180; y: 498; width: 208; height: 44; size: 28; bold: true; fit: true; align: Text.AlignRight; color: Theme.gold }
-    Button { objectName: "RemoveBTN"; x: 12; y: 546; width: 164 }
-    Button { objectName: "PlaceBTN"; x: 186; y: 546; width: 206; kind: "primary" }
+    Button { objectName: "RemoveBTN"; x: 12; y: 546; width: 164; capitals: true }
+    Button { objectName: "PlaceBTN"; x: 186; y: 546; width: 206; kind: "primary"; capitals: true }
 
     Panel {
         objectName: "DetailsBox"

@@ -11,6 +11,7 @@ Clip {
     property alias text: caption.text
     property alias textSize: caption.size
     property alias labelName: caption.objectName
+    property alias capitals: caption.capitals
     property color color: kind === "primary" ? Theme.gold
                         : kind === "positive" ? Theme.green
                         : kind === "danger" ? Theme.red

@@ -12,9 +12,10 @@ TextField {
     property alias maxLines: drawn.maximumLineCount
     property real spacing: 0
     property bool wrap: false
+    property bool capitals: false   // drawn in capitals; the text itself stays as set
     property bool fit: false    // shrink before cutting off: for amounts and button labels
-    property bool capitals: false   // drawn in capitals; the text itself keeps its case
     property var keepTogether: null     // a global RegExp: no line break falls inside what it matches
+    property int smallest: 12   // fitting stops here, and the rest ends in an ellipsis
     readonly property alias truncated: drawn.truncated
     readonly property alias lineCount: drawn.lineCount
 
@@ -44,6 +45,6 @@ TextField {
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
         elide: Text.ElideRight
         fontSizeMode: !root.fit ? Text.FixedSize : root.wrap ? Text.Fit : Text.HorizontalFit
-        minimumPixelSize: 12
+        minimumPixelSize: root.smallest
     }
 }

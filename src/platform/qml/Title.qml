@@ -6,4 +6,6 @@ Label {
     bold: true
     size: Theme.title
     spacing: 0.5
+    // A long name in a heading is cut short rather than shrunk past reading.
+    smallest: Math.min(size, Theme.small)
 }

@@ -54,7 +54,10 @@ Answer AppDriver::forward(const Heard& request)
 {
     const server::HttpResponse response =
         m_server.handle({request.method, request.path, request.query, request.body, m_peer.address()});
-    return {response.body, response.status, response.contentType};
+    Answer answer{response.body, response.status, response.contentType};
+    if (m_options.reshape)
+        m_options.reshape(answer);
+    return answer;
 }
 
 void AppDriver::releaseReplies()

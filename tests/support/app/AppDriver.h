@@ -14,6 +14,9 @@ public:
         /// Runs before the app starts: for scripting the first replies or the device.
         std::function<void(AppDriver&)> beforeStart;
         std::function<void(AppSetup&)> adjustSetup;
+        /// Changes each of the server's answers before the app reads it: for showing other data on the
+        /// screens.
+        std::function<void(Answer&)> reshape;
         /// Both cover the screen unasked, and the bonus changes the balance.
         bool dailyBonus = false;
         bool interstitials = false;

@@ -1,0 +1,193 @@
+#include "app/Soundness.h"
+#include "pitboss/RoomDriver.h"
+#include "server/core/Ledger.h"
+#include "support/server/SportsFixtures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace {
+
+constexpr qint64 NINE_DIGITS = 123'456'789;
+const QString LONGER = " Featherstonehaugh-Worthington";
+
+bool holdsNames(const QString& key)
+{
+    static const QSet<QString> keys{"name",    "homeTeam", "awayTeam", "horseName",   "horse",       "jockey",
+                                    "trainer", "raceName", "team1",    "bettor_name", "bettee_name", "team2"};
+    return keys.contains(key);
+}
+
+QJsonValue lengthened(const QJsonValue& value, bool names)
+{
+    if (value.isString() && names && !value.toString().isEmpty())
+        return value.toString() + LONGER;
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& element : value.toArray())
+            array.append(lengthened(element, names));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto field = object.begin(); field != object.end(); ++field)
+            *field = lengthened(*field, holdsNames(field.key()));
+        return object;
+    }
+    return value;
+}
+
+/// Every person, team, horse, track, room and contest gets a name of more than 30 letters.
+void lengthenNames(Answer& answer)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(answer.body);
+    if (document.isObject())
+        answer.body =
+            QJsonDocument(lengthened(document.object(), false).toObject()).toJson(QJsonDocument::Compact);
+}
+
+/// The owner of a room and a player in it, both with 123,456,789 in every purse, among long names. Each
+/// screen is saved as a shot named "long-…", to be looked at beside the others.
+class LongNames : public pitboss::RoomDriver {
+protected:
+    LongNames()
+        : RoomDriver({.reshape = lengthenNames})
+    {
+        arrangeRoom();
+        const std::initializer_list<server::Purse> ownPurses{server::Purse::Chips, server::Purse::Tournament,
+                                                             server::Purse::Tokens};
+        fill(ownerId, ownPurses);
+        wager(server::Result::Won);
+        jump(4h);
+        wager(server::Result::Lost);
+        fill(ownerId, ownPurses);
+        fill(playerId, {server::Purse::Chips, server::Purse::Tournament, server::Purse::Room});
+        main().loadUserDetails(true);
+        settle();
+    }
+
+    /// A large one on the next game that will end so, just before it starts.
+    void wager(server::Result result)
+    {
+        const server::Instant now = server::toInstant(clock().currentTime());
+        const server::Pick pick = server::picksEnding(result, now + 2min).front();
+        jump(pick.startsAt() - 1min - now);
+        Form fields;
+        for (const auto& [name, value] : server::straightFields(pick, 12'345'678).toStdMap())
+            fields.append({name, value.toString()});
+        ASSERT_TRUE(ask("POST", "wager/create_straight_wager", fields)["success"].truthy());
+    }
+
+    void fill(const QString& user, std::initializer_list<server::Purse> purses)
+    {
+        server().run([&](server::Context& context) {
+            for (const server::Purse purse : purses) {
+                const server::Account account{user.toLongLong(), purse,
+                                              purse == server::Purse::Room ? ownerId.toLongLong() : 0};
+                postEntry(context, {.account = account,
+                                    .amount = server::Money::whole(NINE_DIGITS) - balance(context, account),
+                                    .kind = server::EntryKind::Grant,
+                                    .at = {}});
+            }
+        });
+    }
+
+    void home()
+    {
+        main().enableMainScreen(true);
+        main().showPurse(Purse::Chips);
+        settle();
+    }
+
+    void follow(const QString& link)
+    {
+        home();
+        main().onInvokeHandler({"kavomark://" + link});
+        settle();
+    }
+
+    void look(const QString& name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(shown("MessageBox")) << texts("MessageBox").join('|').toStdString();
+        expectUsable(*this);
+        EXPECT_FALSE(clip("chipsTxt").property("truncated").toBool()) << text("chipsTxt").toStdString();
+        shot("long-" + name);
+    }
+};
+
+TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
+{
+    home();
+    EXPECT_EQ(headerBalance(), "$123,456,789");
+    EXPECT_TRUE(main().getUser().name.endsWith(LONGER));
+    look("menu");
+
+    const std::pair<const char*, const char*> places[] = {
+        {"sports/NFL", "straight"},
+        {"sports/soccer", "soccer"},
+        {"highschool", "school"},
+        {"tournaments/NBA", "tournament"},
+        {"casino", "casino"},
+        {"casino/blackjack", "blackjack"},
+        {"casino/roulette", "roulette"},
+        {"casino/videopoker", "poker"},
+        {"casino/baccarat", "baccarat"},
+        {"casino/frescatos", "fivereel"},
+        {"casino/classic", "classic"},
+        {"betafriend", "friends"},
+        {"fantasy", "fantasy"},
+    };
+    for (const auto& [link, name] : places) {
+        follow(link);
+        look(name);
+    }
+
+    follow("horses/us");
+    tap("Horses1Btn");
+    tap("Row0");
+    look("horses");
+
+    follow("fantasy");
+    tap("ContestLobbyBtn");
+    look("fantasy-lobby");
+
+    home();
+    tap("BetAFriendBtn");
+    tap("betAFriendBtn");
+    tap("PersonalButton");
+    look("friends-picker");
+
+    const std::pair<const char*, const char*> panels[] = {
+        {"PendingWagersBtn", "CloseBtn"}, {"AccountHistoryBtn", "CloseBtn"}, {"DailyFiguresBtn", "closeBtn"}};
+    for (const auto& [panel, close] : panels) {
+        home();
+        tapProfileMenu(panel);
+        look(QString(panel).chopped(3).toLower());
+        tap(close);
+    }
+
+    home();
+    tap("leaderBoardBtn");
+    look("leaderboard");
+    tap("LeaderbBlock.CloseBtn");
+
+    home();
+    tap("buyChipsBtn");
+    look("store");
+    tap("CloseBtn");
+
+    home();
+    openOffice();
+    look("office");
+    tap("btnPlayerMaintenance");
+    look("players");
+
+    home();
+    become(PLAYER);
+    enterRoom();
+    EXPECT_EQ(headerBalance(), "$123,456,789");
+    look("room");
+}
+
+} // namespace
