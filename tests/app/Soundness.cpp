@@ -1,6 +1,7 @@
 #include "app/Soundness.h"
 
-#include "server/core/Context.h"
+#include "Utils/Amounts.h"
+#include "server/core/Ledger.h"
 
 const std::vector<std::pair<const char*, Script>>& faults()
 {
@@ -64,8 +65,46 @@ void expectHostileVariantsHandled(AppDriver& app, const Heard& request)
     }
 }
 
+namespace {
+
+/// A room's purse is shown only inside the room, so the user goes back in, as he would after a reload.
+void enterAgain(AppDriver& app, const PitbossCasinoInfo& room)
+{
+    while (app.shown("MessageBox"))
+        app.dismissMessage();
+    app.tap("PitbossBtn");
+    app.tap("PlayerBtn");
+    QString row = "Row0";
+    for (int index = 0; app.shown(row) && app.text(row + ".txtRoomName") != room.name; ++index)
+        row = "Row" + QString::number(index + 1);
+    app.tap(row + ".EnterButton");
+}
+
+void expectRoomPurseAgrees(AppDriver& app, const PitbossCasinoInfo& room)
+{
+    try {
+        enterAgain(app, room);
+    } catch (const std::exception& stop) {
+        FAIL() << "entering " << room.name.toStdString() << " again: " << stop.what();
+    }
+    const std::optional<PitbossCasinoInfo>& entered = app.main().getUser().casino;
+    ASSERT_TRUE(entered && entered->id == room.id) << "not back in " << room.name.toStdString();
+
+    double kept = 0;
+    const server::Account account{app.main().getUser().id.toLongLong(), server::Purse::Room,
+                                  room.id.toLongLong()};
+    app.server().run([&](server::Context& context) { kept = balance(context, account).chips(); });
+    EXPECT_EQ(app.main().getChips(Purse::Room), kept) << "the purse in " << room.name.toStdString();
+    EXPECT_EQ(app.headerBalance(), formatChips(kept));
+    app.main().enableMainScreen(true);
+    app.settle();
+}
+
+} // namespace
+
 void expectPursesAgree(AppDriver& app)
 {
+    const std::optional<PitbossCasinoInfo> room = app.main().getUser().casino;
     app.main().enableMainScreen(true);
     app.settle();
     // Twice: the first reload of a new day holds the daily bonus back for its Collect button.
@@ -74,6 +113,8 @@ void expectPursesAgree(AppDriver& app)
     if (app.main().getUser().signedIn()) {
         for (const Purse purse : {Purse::Chips, Purse::Tournament, Purse::Tokens})
             EXPECT_EQ(app.main().getChips(purse), app.serverChips(purse)) << "purse " << int(purse);
+        if (room)
+            expectRoomPurseAgrees(app, *room);
     }
     app.server().run([](server::Context& context) {
         const auto wrong = context.db.all("SELECT id FROM (SELECT id, balance, SUM(amount) OVER (PARTITION "
