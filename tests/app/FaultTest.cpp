@@ -1,6 +1,8 @@
 #include "app/Soundness.h"
 #include "platform/LocalStore.h"
 #include "server/core/Ledger.h"
+#include "server/rooms/Members.h"
+#include "server/wagers/Book.h"
 
 namespace {
 
@@ -51,6 +53,27 @@ void arrangeRoom(AppDriver& app, int owner, int player)
     become(app, player);
     app.ask("POST", "pitboss/accept", {{"id", ownerId}});
     become(app, 0);
+}
+
+/// A wager of the room's player, placed behind the app's back for the owner to delete. It waits for
+/// nothing, so that no result settles it first.
+void placeInRoom(AppDriver& app)
+{
+    const server::Id owner = app.main().getUser().id.toLongLong();
+    app.server().run([owner](server::Context& context) {
+        for (const server::Member& member : membersOf(context, owner)) {
+            if (member.standing != server::Standing::Accepted || !member.active())
+                continue;
+            server::Wager wager{.account = member.account(),
+                                .category = server::Category::Sports,
+                                .type = "Parlay",
+                                .risk = server::Money::whole(5),
+                                .toWin = server::Money::whole(20),
+                                .lines = {"Two in a row"}};
+            return placeWager(context, wager);
+        }
+        FAIL() << "nobody plays in the room";
+    });
 }
 
 /// A new value on each walk, so that each walk has something to save.
@@ -129,8 +152,10 @@ const Journey JOURNEYS[] = {
          app.tap("SubmitBtn");
          app.choose("Row0.selectType", nextValue(0).toInt() % 2 ? "Bronze" : "Silver");
          app.tap("ContinueBTN");
+         placeInRoom(app);
+         tapAll(app, "btnDeleteWagers AdminDeleteWagers.Row0 YesBtn");
      },
-     "pitboss/multisave provider2/pitboss pitboss/invite", "",
+     "pitboss/multisave provider2/pitboss pitboss/invite pitboss_delete", "",
      [](AppDriver& app) { arrangeRoom(app, 0, 1); }},
     {"RoomPlayer",
      [](AppDriver& app) {

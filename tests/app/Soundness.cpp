@@ -121,5 +121,10 @@ void expectPursesAgree(AppDriver& app)
                                           "BY user_id, purse, room_id ORDER BY id) "
                                           "AS total FROM ledger) WHERE balance != total");
         EXPECT_TRUE(wrong.empty()) << "the ledger does not add up";
+        // Whatever asked for it how often, a wager that has been paid or returned has been so once.
+        const auto paid = context.db.all(
+            "SELECT id FROM wagers WHERE status > 1 AND payout > 0 AND (SELECT COUNT(*) FROM ledger WHERE "
+            "reference = wagers.id AND kind IN (3, 4)) != 1");
+        EXPECT_TRUE(paid.empty()) << paid.size() << " wagers paid other than once";
     });
 }
