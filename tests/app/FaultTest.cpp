@@ -269,6 +269,8 @@ TEST_P(Faults, LeaveTheAppUsableAndThePursesRight)
                     EXPECT_FALSE(app.shown(GetParam().confirmation));
                 }
             }
+            // A late answer comes once the user has left, and the room too.
+            const std::optional<PitbossCasinoInfo> room = app.main().getUser().casino;
             if (app.peer().held() > 0) {
                 app.main().enableMainScreen(true);
                 app.releaseReplies();
@@ -278,7 +280,7 @@ TEST_P(Faults, LeaveTheAppUsableAndThePursesRight)
             if (usualPosts.contains(path)) {
                 EXPECT_LE(countRequests(app)[path], usualPosts[path]);
             }
-            expectPursesAgree(app);
+            expectPursesAgree(app, room);
         }
     }
 }

@@ -102,9 +102,10 @@ void expectRoomPurseAgrees(AppDriver& app, const PitbossCasinoInfo& room)
 
 } // namespace
 
-void expectPursesAgree(AppDriver& app)
+void expectPursesAgree(AppDriver& app, std::optional<PitbossCasinoInfo> room)
 {
-    const std::optional<PitbossCasinoInfo> room = app.main().getUser().casino;
+    if (!room)
+        room = app.main().getUser().casino;
     app.main().enableMainScreen(true);
     app.settle();
     // Twice: the first reload of a new day holds the daily bonus back for its Collect button.

@@ -10,5 +10,6 @@ void expectUsable(AppDriver& app);
 /// Sends the request to the server again with each field in turn left out or hostile. It may be refused or
 /// even carried out, but the server must not stumble.
 void expectHostileVariantsHandled(AppDriver& app, const Heard& request);
-/// Goes home, reloads the user's details and compares his purses with the server's ledger.
-void expectPursesAgree(AppDriver& app);
+/// Goes home, reloads the user's details and compares his purses with the server's ledger, and the purse of
+/// the room that he is in, or was in when `room` is given, with the room's.
+void expectPursesAgree(AppDriver& app, std::optional<PitbossCasinoInfo> room = std::nullopt);
