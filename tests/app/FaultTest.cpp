@@ -1,5 +1,4 @@
 #include "app/Soundness.h"
-#include "platform/LocalStore.h"
 #include "server/core/Ledger.h"
 #include "server/rooms/Members.h"
 #include "server/wagers/Book.h"
@@ -23,36 +22,6 @@ void tapAll(AppDriver& app, const QString& names)
 {
     for (const QString& name : names.split(' '))
         app.tap(name);
-}
-
-QString become(AppDriver& app, int profile)
-{
-    if (app.main().getUser().signedIn())
-        app.logOut();
-    app.signInSocial(profile);
-    return app.main().getUser().id;
-}
-
-/// "The Den" of the user of profile `owner`, with the user of profile `player` in it under the first
-/// package. The user of profile 0 is signed in afterwards.
-void arrangeRoom(AppDriver& app, int owner, int player)
-{
-    LocalStore("SettingsData").set("pitbossInfo", true);
-    LocalStore("SettingsData").set("pitbossInfoHidden", true);
-    const QString playerId = become(app, player);
-    const QString ownerId = become(app, owner);
-    app.server().run([&](server::Context& context) {
-        postEntry(context, {.account = {ownerId.toLongLong(), server::Purse::Tokens},
-                            .amount = server::Money::whole(100),
-                            .kind = server::EntryKind::Grant,
-                            .at = {}});
-    });
-    app.ask("POST", "pitboss/create", {{"name", "The Den"}});
-    app.ask("POST", "pitboss/invite", {{"ids", playerId}});
-    app.ask("POST", "pitboss/multisave", {{"data", QString(R"({"%1": {"next": "1"}})").arg(playerId)}});
-    become(app, player);
-    app.ask("POST", "pitboss/accept", {{"id", ownerId}});
-    become(app, 0);
 }
 
 /// A wager of the room's player, placed behind the app's back for the owner to delete. It waits for

@@ -5,6 +5,12 @@
 /// The ways in which a request can go wrong, by name.
 const std::vector<std::pair<const char*, Script>>& faults();
 
+/// Signs the user of that simulated profile in, in place of whoever is, and gives his id.
+QString become(AppDriver& app, int profile);
+/// "The Den" of the user of profile `owner`, with the user of profile `player` in it under the first
+/// package, arranged behind the app's back. The user of profile `after` is signed in afterwards.
+void arrangeRoom(AppDriver& app, int owner, int player, int after = 0);
+
 /// What must hold whenever the app is at rest, whatever has gone wrong before.
 void expectUsable(AppDriver& app);
 /// Sends the request to the server again with each field in turn left out or hostile. It may be refused or
