@@ -53,7 +53,7 @@ void BetOnFriend::onBetONFriendSelected(const FriendBet& bet, Side side, double 
 {
     const Terms terms = bet.sideBetTerms(side, amount);
     m_fields = {{"event_id", bet.eventId}, {"amount", amount}, {"side", sideCode(side)}};
-    m_risk = terms.risk;
+    m_asked = {"risk", terms.risk, bet.title};
     ask(QString("%1 %2 %3?\n%4 %5 %6 %7 %8")
             .arg(t("app-batafriend-want-bet-on", "Are you sure you want to bet on team"),
                  bet.sides[side].name, t("app-batafriend-as-winner", "as winner"),
@@ -64,8 +64,8 @@ void BetOnFriend::onBetONFriendSelected(const FriendBet& bet, Side side, double 
 
 void BetOnFriend::createBetOn()
 {
-    if (affordsToAccept(m_risk)) {
-        sendBet(CasinoRemoteService::BET_ON_FRIEND_CREATE, m_fields, "risk",
+    if (affordsToAccept(m_asked.risk)) {
+        sendBet(CasinoRemoteService::BET_ON_FRIEND_CREATE, m_fields, m_asked,
                 t("app-betafriend-message-betonbet", "Bet On Bet"));
     }
 }

@@ -19,7 +19,7 @@ private:
     QHash<QString, QString> m_amounts;
     /// The side bet that the user is being asked about.
     Params m_fields;
-    double m_risk = 0;
+    Asked m_asked;
 };
 
 } // namespace betafriend

@@ -80,7 +80,9 @@ void Confirmation::createBet()
 
 void Confirmation::doCreateBet(const QString& wagerId)
 {
-    sendBet(CasinoRemoteService::BET_CREATE, m_draft.form(wagerId), "risk1",
+    const Proposition& proposition = m_draft.proposition;
+    sendBet(CasinoRemoteService::BET_CREATE, m_draft.form(wagerId),
+            {"risk1", proposition.terms(Team).risk, proposition.betTitle},
             t("app-betafriend-message-bet", "Bet"), [this] { setButtonsLive(true); });
 }
 

@@ -52,24 +52,27 @@ void Screen::addCreatedBox(const std::function<void()>& onDismissed)
     });
 }
 
-void Screen::sendBet(const RemoteAction& action, const Params& fields, const QString& riskField,
+void Screen::sendBet(const RemoteAction& action, const Params& fields, const Asked& asked,
                      const QString& lead, std::function<void()> onFailure)
 {
     Call(visit(), action, fields)
         .loading(t("app-betafriend-creating-bet", "Creating Bet"))
-        .movesChips([riskField](const Reply& reply) {
-            getMain().getUser().addChips(-reply["bet"][riskField].numberOr(0));
+        .movesChips([asked](const Reply& reply) {
+            // A bare success still means that the server has taken the chips, which can be no other
+            // amount than the one that the user agreed to.
+            getMain().getUser().addChips(-reply["bet"][asked.riskField].numberOr(asked.risk));
             getMain().redrawPurse();
         })
         .onFailure(std::move(onFailure))
-        .send([this, lead](const Reply& reply) {
+        .send([this, lead, title = asked.title](const Reply& reply) {
             getMain().showPurse(Purse::Chips);
             getMain().onWagerPosted();
             Clip& box = child("ConfirmBetCreate");
-            showText(
-                box, "txtMessageText",
-                QString("%1 '%2' %3!")
-                    .arg(lead, reply["bet"]["title"].text(), t("app-betafriend-message-created", "Created")));
+            const QString told = reply["bet"]["title"].text();
+            showText(box, "txtMessageText",
+                     QString("%1 '%2' %3!")
+                         .arg(lead, told.isEmpty() ? title : told,
+                              t("app-betafriend-message-created", "Created")));
             box.setVisible(true);
             emit betCreated();
         });

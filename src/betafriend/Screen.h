@@ -25,10 +25,17 @@ protected:
                  const std::function<void()>& onDismissed = {});
     /// Adds the box that announces a new bet.
     void addCreatedBox(const std::function<void()>& onDismissed = {});
-    /// Sends a bet and, once the server has it, takes the reply's `riskField` from the game chips and
-    /// announces it after `lead`.
-    void sendBet(const RemoteAction& action, const Params& fields, const QString& riskField,
-                 const QString& lead, std::function<void()> onFailure = {});
+    /// What the user was shown before he sent a bet. The reply's own figures count where it has them.
+    struct Asked {
+        /// The member of the reply's `bet` that holds the chips taken.
+        QString riskField;
+        double risk = 0;
+        QString title;
+    };
+    /// Sends a bet and, once the server has it, takes its risk from the game chips and announces it after
+    /// `lead`.
+    void sendBet(const RemoteAction& action, const Params& fields, const Asked& asked, const QString& lead,
+                 std::function<void()> onFailure = {});
 
 signals:
     /// The server has taken a bet that sendBet() sent.

@@ -1,6 +1,7 @@
 #include "app/Soundness.h"
-#include "platform/LocalStore.h"
 #include "server/core/Ledger.h"
+#include "server/rooms/Members.h"
+#include "server/wagers/Book.h"
 
 namespace {
 
@@ -23,34 +24,25 @@ void tapAll(AppDriver& app, const QString& names)
         app.tap(name);
 }
 
-QString become(AppDriver& app, int profile)
+/// A wager of the room's player, placed behind the app's back for the owner to delete. It waits for
+/// nothing, so that no result settles it first.
+void placeInRoom(AppDriver& app)
 {
-    if (app.main().getUser().signedIn())
-        app.logOut();
-    app.signInSocial(profile);
-    return app.main().getUser().id;
-}
-
-/// "The Den" of the user of profile `owner`, with the user of profile `player` in it under the first
-/// package. The user of profile 0 is signed in afterwards.
-void arrangeRoom(AppDriver& app, int owner, int player)
-{
-    LocalStore("SettingsData").set("pitbossInfo", true);
-    LocalStore("SettingsData").set("pitbossInfoHidden", true);
-    const QString playerId = become(app, player);
-    const QString ownerId = become(app, owner);
-    app.server().run([&](server::Context& context) {
-        postEntry(context, {.account = {ownerId.toLongLong(), server::Purse::Tokens},
-                            .amount = server::Money::whole(100),
-                            .kind = server::EntryKind::Grant,
-                            .at = {}});
+    const server::Id owner = app.main().getUser().id.toLongLong();
+    app.server().run([owner](server::Context& context) {
+        for (const server::Member& member : membersOf(context, owner)) {
+            if (member.standing != server::Standing::Accepted || !member.active())
+                continue;
+            server::Wager wager{.account = member.account(),
+                                .category = server::Category::Sports,
+                                .type = "Parlay",
+                                .risk = server::Money::whole(5),
+                                .toWin = server::Money::whole(20),
+                                .lines = {"Two in a row"}};
+            return placeWager(context, wager);
+        }
+        FAIL() << "nobody plays in the room";
     });
-    app.ask("POST", "pitboss/create", {{"name", "The Den"}});
-    app.ask("POST", "pitboss/invite", {{"ids", playerId}});
-    app.ask("POST", "pitboss/multisave", {{"data", QString(R"({"%1": {"next": "1"}})").arg(playerId)}});
-    become(app, player);
-    app.ask("POST", "pitboss/accept", {{"id", ownerId}});
-    become(app, 0);
 }
 
 /// A new value on each walk, so that each walk has something to save.
@@ -129,8 +121,10 @@ const Journey JOURNEYS[] = {
          app.tap("SubmitBtn");
          app.choose("Row0.selectType", nextValue(0).toInt() % 2 ? "Bronze" : "Silver");
          app.tap("ContinueBTN");
+         placeInRoom(app);
+         tapAll(app, "btnDeleteWagers AdminDeleteWagers.Row0 YesBtn");
      },
-     "pitboss/multisave provider2/pitboss pitboss/invite", "",
+     "pitboss/multisave provider2/pitboss pitboss/invite pitboss_delete", "",
      [](AppDriver& app) { arrangeRoom(app, 0, 1); }},
     {"RoomPlayer",
      [](AppDriver& app) {
@@ -244,6 +238,8 @@ TEST_P(Faults, LeaveTheAppUsableAndThePursesRight)
                     EXPECT_FALSE(app.shown(GetParam().confirmation));
                 }
             }
+            // A late answer comes once the user has left, and the room too.
+            const std::optional<PitbossCasinoInfo> room = app.main().getUser().casino;
             if (app.peer().held() > 0) {
                 app.main().enableMainScreen(true);
                 app.releaseReplies();
@@ -253,7 +249,7 @@ TEST_P(Faults, LeaveTheAppUsableAndThePursesRight)
             if (usualPosts.contains(path)) {
                 EXPECT_LE(countRequests(app)[path], usualPosts[path]);
             }
-            expectPursesAgree(app);
+            expectPursesAgree(app, room);
         }
     }
 }

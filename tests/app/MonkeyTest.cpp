@@ -10,6 +10,9 @@ public:
         : m_dice(seed)
     {
         m_app.signInSocial(seed % 4);
+        // Half of them have a room to find: as a player, or as its owner with a player in it.
+        if (seed % 4 < 2)
+            arrangeRoom(m_app, 1, 0, seed % 4);
         m_app.peer().forget();
     }
 

@@ -1,6 +1,8 @@
 #include "app/Soundness.h"
 
-#include "server/core/Context.h"
+#include "Utils/Amounts.h"
+#include "platform/LocalStore.h"
+#include "server/core/Ledger.h"
 
 const std::vector<std::pair<const char*, Script>>& faults()
 {
@@ -21,6 +23,41 @@ const std::vector<std::pair<const char*, Script>>& faults()
         {"late", Script::hold()},
     };
     return all;
+}
+
+QString become(AppDriver& app, int profile)
+{
+    // A new day's bonus waits on each sign-in where the server offers one.
+    const auto collect = [&app] {
+        if (app.shown("DailyBonus"))
+            app.tap("DailyBonus.Collect");
+    };
+    collect();
+    if (app.main().getUser().signedIn())
+        app.logOut();
+    app.signInSocial(profile);
+    collect();
+    return app.main().getUser().id;
+}
+
+void arrangeRoom(AppDriver& app, int owner, int player, int after)
+{
+    LocalStore("SettingsData").set("pitbossInfo", true);
+    LocalStore("SettingsData").set("pitbossInfoHidden", true);
+    const QString playerId = become(app, player);
+    const QString ownerId = become(app, owner);
+    app.server().run([&](server::Context& context) {
+        postEntry(context, {.account = {ownerId.toLongLong(), server::Purse::Tokens},
+                            .amount = server::Money::whole(100),
+                            .kind = server::EntryKind::Grant,
+                            .at = {}});
+    });
+    app.ask("POST", "pitboss/create", {{"name", "The Den"}});
+    app.ask("POST", "pitboss/invite", {{"ids", playerId}});
+    app.ask("POST", "pitboss/multisave", {{"data", QString(R"({"%1": {"next": "1"}})").arg(playerId)}});
+    become(app, player);
+    app.ask("POST", "pitboss/accept", {{"id", ownerId}});
+    become(app, after);
 }
 
 void expectUsable(AppDriver& app)
@@ -64,8 +101,47 @@ void expectHostileVariantsHandled(AppDriver& app, const Heard& request)
     }
 }
 
-void expectPursesAgree(AppDriver& app)
+namespace {
+
+/// A room's purse is shown only inside the room, so the user goes back in, as he would after a reload.
+void enterAgain(AppDriver& app, const PitbossCasinoInfo& room)
 {
+    while (app.shown("MessageBox"))
+        app.dismissMessage();
+    app.tap("PitbossBtn");
+    app.tap("PlayerBtn");
+    QString row = "Row0";
+    for (int index = 0; app.shown(row) && app.text(row + ".txtRoomName") != room.name; ++index)
+        row = "Row" + QString::number(index + 1);
+    app.tap(row + ".EnterButton");
+}
+
+void expectRoomPurseAgrees(AppDriver& app, const PitbossCasinoInfo& room)
+{
+    try {
+        enterAgain(app, room);
+    } catch (const std::exception& stop) {
+        FAIL() << "entering " << room.name.toStdString() << " again: " << stop.what();
+    }
+    const std::optional<PitbossCasinoInfo>& entered = app.main().getUser().casino;
+    ASSERT_TRUE(entered && entered->id == room.id) << "not back in " << room.name.toStdString();
+
+    double kept = 0;
+    const server::Account account{app.main().getUser().id.toLongLong(), server::Purse::Room,
+                                  room.id.toLongLong()};
+    app.server().run([&](server::Context& context) { kept = balance(context, account).chips(); });
+    EXPECT_EQ(app.main().getChips(Purse::Room), kept) << "the purse in " << room.name.toStdString();
+    EXPECT_EQ(app.headerBalance(), formatChips(kept));
+    app.main().enableMainScreen(true);
+    app.settle();
+}
+
+} // namespace
+
+void expectPursesAgree(AppDriver& app, std::optional<PitbossCasinoInfo> room)
+{
+    if (!room)
+        room = app.main().getUser().casino;
     app.main().enableMainScreen(true);
     app.settle();
     // Twice: the first reload of a new day holds the daily bonus back for its Collect button.
@@ -74,11 +150,18 @@ void expectPursesAgree(AppDriver& app)
     if (app.main().getUser().signedIn()) {
         for (const Purse purse : {Purse::Chips, Purse::Tournament, Purse::Tokens})
             EXPECT_EQ(app.main().getChips(purse), app.serverChips(purse)) << "purse " << int(purse);
+        if (room)
+            expectRoomPurseAgrees(app, *room);
     }
     app.server().run([](server::Context& context) {
         const auto wrong = context.db.all("SELECT id FROM (SELECT id, balance, SUM(amount) OVER (PARTITION "
                                           "BY user_id, purse, room_id ORDER BY id) "
                                           "AS total FROM ledger) WHERE balance != total");
         EXPECT_TRUE(wrong.empty()) << "the ledger does not add up";
+        // Whatever asked for it how often, a wager that has been paid or returned has been so once.
+        const auto paid = context.db.all(
+            "SELECT id FROM wagers WHERE status > 1 AND payout > 0 AND (SELECT COUNT(*) FROM ledger WHERE "
+            "reference = wagers.id AND kind IN (3, 4)) != 1");
+        EXPECT_TRUE(paid.empty()) << paid.size() << " wagers paid other than once";
     });
 }

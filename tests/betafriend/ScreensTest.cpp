@@ -185,6 +185,23 @@ TEST_F(Screens, ALateReplyDrawsNothingButStillCosts)
     EXPECT_FALSE(shown("ConfirmBetCreate"));
 }
 
+TEST_F(Screens, ABareSuccessCostsWhatTheUserAgreedTo)
+{
+    peer().script("bet/create", Script::garble(R"({"success":true})"));
+    createPersonalBet("100");
+    EXPECT_EQ(text("ConfirmBetCreate.txtMessageText"), "Bet 'Race to the lake' Created!");
+    EXPECT_EQ(headerBalance(), "$9,890");
+    EXPECT_EQ(main().getChips(), serverChips());
+
+    scriptSchedule("bet/onafriendlist", {crowdedBet()});
+    peer().script("bet/createon", Script::reply({{"success", true}}));
+    open("betOnAFriendBtn");
+    type("Row0.WagerAmountTxt", "100");
+    tap("Row0.Bet0Button");
+    tap("CWYesBtn");
+    EXPECT_EQ(headerBalance(), "$8,890");
+}
+
 TEST_F(Screens, ARefereeSendsOneDecisionAtATime)
 {
     scriptSchedule("bet/refschedule", {crowdedBet(), crowdedBet("team"), crowdedBet("anything")});
