@@ -28,9 +28,9 @@ void fillSlot(const Clip& row, const Slot& slot, const std::optional<FantasyTeam
 
 } // namespace
 
-Clip& addStripedRow(Clip& holder, const QString& art, int index)
+Clip& addStripedRow(Clip& holder, const QString& art, int index, const QVariantMap& properties)
 {
-    Clip& row = holder.add(art);
+    Clip& row = holder.add(art, properties);
     row.setObjectName("Row" + QString::number(index));
     row.setY(index * row.height());
     stripe(row, index);
@@ -46,7 +46,8 @@ void showLineup(Clip& holder, const FantasyTeam& team, const FantasyTeam::Slots&
 {
     holder.removeChildren();
     for (int slot = 0; slot < std::ssize(lineup); ++slot) {
-        fillSlot(addStripedRow(holder, "fantasy/TeamPlayerLine", slot), lineup[slot],
+        const QVariantMap editing{{"editing", mode == SlotMode::Salary}};
+        fillSlot(addStripedRow(holder, "fantasy/TeamPlayerLine", slot, editing), lineup[slot],
                  team.fantasyPlayers.at(slot), mode);
     }
 }

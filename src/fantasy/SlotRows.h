@@ -2,6 +2,8 @@
 
 #include "fantasy/rules/FantasyTeam.h"
 
+#include <QVariantMap>
+
 class Clip;
 
 namespace fantasy {
@@ -10,7 +12,7 @@ namespace fantasy {
 enum class SlotMode { Salary, Points };
 
 /// Adds row `index` of a close-set list, in which the grounds alternate.
-Clip& addStripedRow(Clip& holder, const QString& art, int index);
+Clip& addStripedRow(Clip& holder, const QString& art, int index, const QVariantMap& properties = {});
 void stripe(Clip& row, int index);
 
 /// Replaces what `holder` shows with one row a slot.

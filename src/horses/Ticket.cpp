@@ -116,10 +116,14 @@ void Ticket::goFilterRenderedBets()
 
 void Ticket::showRows()
 {
-    const auto showSelection = [this](Clip& row, int index) {
-        showText(row, "BetDetails", m_lines[index].bet.getSelectionValue());
+    // What may wrap is shown before the row is measured.
+    const auto showWrapping = [this](Clip& row, int index) {
+        const HorseBet& bet = m_lines[index].bet;
+        showText(row, "BetType", tU("app-horses-label-bet-ticket", "BET TICKET") + " - " + bet.getBetType());
+        showText(row, "BetInfo", bet.track().name + " - " + bet.race().date + " - " + raceTitle(bet.race()));
+        showText(row, "BetDetails", bet.getSelectionValue());
     };
-    setMeasuredRows(rows(), this, std::ssize(m_lines), "horses/HorsesBet", showSelection,
+    setMeasuredRows(rows(), this, std::ssize(m_lines), "horses/HorsesBet", showWrapping,
                     std::bind_front(&Ticket::fillRow, this));
 }
 
@@ -127,8 +131,6 @@ void Ticket::fillRow(Clip& row, int index)
 {
     const int id = m_lines[index].id;
     const HorseBet& bet = m_lines[index].bet;
-    showText(row, "BetType", tU("app-horses-label-bet-ticket", "BET TICKET") + " - " + bet.getBetType());
-    showText(row, "BetInfo", bet.track().name + " - " + bet.race().date + " - " + raceTitle(bet.race()));
     showText(row, "BetsTotal",
              t("app-horses-label-bets", "bets") + ": " + QString::number(bet.bets()) + " @");
     showRisk(row, index);

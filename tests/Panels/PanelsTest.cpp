@@ -74,19 +74,21 @@ TEST_F(Panels, TheirTotalsEqualTheLedgers)
 
 TEST_F(Panels, FiguresDropFractionsNeverWrapAndShrinkToFit)
 {
-    app.peer().script("daily_figures",
-                      Script::raw(R"({"sports": {"mon": 12.9, "tue": -12.9, "wed": "x", "thu": 5e9},
+    app.peer().script(
+        "daily_figures",
+        Script::raw(R"({"sports": {"mon": 12.9, "tue": -12.9, "wed": "x", "thu": 5e9, "fri": -987654321},
                                                        "casino": {"mon": "12.9"}, "fantasy": 3})"));
     app.tapProfileMenu("DailyFiguresBtn");
-    const std::pair<const char*, const char*> cells[] = {{"SportsMon", "$12"},
-                                                         {"SportsTue", "-$12"},
-                                                         {"SportsWed", "$0"},
-                                                         {"TotalMon", "$24"},
-                                                         {"TotalTotal", "$5,000,000,012"}};
+    const std::pair<const char*, const char*> cells[] = {
+        {"SportsMon", "$12"}, {"SportsTue", "-$12"},          {"SportsWed", "$0"},
+        {"TotalMon", "$24"},  {"SportsFri", "-$987,654,321"}, {"TotalTotal", "$4,012,345,691"}};
     for (const auto& [cell, text] : cells) {
         EXPECT_EQ(app.text(cell), text);
         EXPECT_FALSE(app.clip(cell).text("txtText").property("truncated").toBool());
     }
+    // Nine digits and a sign stay at nearly the size of the rest, in a day's cell and in a total.
+    for (const char* cell : {"SportsFri", "TotalFri"})
+        EXPECT_GE(app.clip(cell).text("txtText").property("size").toInt(), 17) << cell;
 
     app.peer().script("panels/history", Script::raw(R"({"history": [{"type": "reset"},
         {"id": 7, "type": "Teaser", "extra": "3T", "bets": 3, "risk": 1000, "to_win": 1800, "accepted": "Monday",

@@ -62,13 +62,15 @@ TEST_F(FantasyJourney, TwoFriendsPlayAPrivateContest)
     tap("Row0.EnterBTN");
     const QString replaced = text("TeamContainer.Row8.NameText");
     tap("EditBTN");
-    tap("TeamContainer.Row8.DelBtn");
+    // The "+" and "-" take the pointer over 44 units, more than they show.
+    const QPointF belowCentre(0, 21);
+    tapAt(pointOn("TeamContainer.Row8.DelBtn") + belowCentre);
     tap("TypeContainer.C");
     tap("SortFPPGButton");
     tap("SortFPPGButton");
     shot("fantasy-lineup");
     const QString star = text("DataContainer.Row0.NameText");
-    tap("DataContainer.Row0.AcceptButton");
+    tapAt(pointOn("DataContainer.Row0.AcceptButton") + belowCentre);
     tap("EnterBTN");
     EXPECT_EQ(text("TeamContainer.Row8.NameText"), replaced);
     EXPECT_EQ(headerBalance(), "$4,750");

@@ -61,6 +61,13 @@ TEST_F(HorsesTest, ATicketIsPlacedGradedAndPaid)
     shot("horses-trifecta");
     add();
     EXPECT_EQ(betText(2, "BetType"), "BET TICKET - Trifecta BOX WITH KEY");
+    // A row grows with its title, place and selection, however they wrap, and the next one starts below it.
+    for (const int index : {0, 1}) {
+        Clip& row = clip(QString("BetDataContainer.Row%1").arg(index));
+        const Clip& total = row.child("BetTotal");
+        EXPECT_GE(clip(QString("BetDataContainer.Row%1").arg(index + 1)).y(),
+                  row.y() + total.y() + total.height());
+    }
     EXPECT_EQ(betText(2, "BetsTotal"), "bets: 6 @");
     EXPECT_EQ(text("TotalBet"), "$290");
     EXPECT_FALSE(shown("Row0.DetailsButton"));

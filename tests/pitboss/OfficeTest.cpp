@@ -156,7 +156,8 @@ TEST_F(Office, TheSelectsAgreeWithWhatIsShown)
 TEST_F(Office, ADayIsOpenedForTheWeekThatIsShown)
 {
     const QByteArray figures = R"({"intervals": [{"label": "Long ago", "value": 3}], "people": [
-        {"user": {"id": 5, "name": "Wolfeschlegelsteinhausen Bergerdorff"}, "mon": "0", "wed": -98765432100},
+        {"user": {"id": 5, "name": "Wolfeschlegelsteinhausen Bergerdorff"}, "mon": "0", "wed": -98765432100,
+         "fri": -987654321},
         {"user": {"id": 6, "name": "<b>Bo</b>"}, "wed": "250", "fri": 1200}]})";
     reply("pitboss/daily_figures", figures);
     reply("pitboss/daily_figures", figures);
@@ -165,6 +166,10 @@ TEST_F(Office, ADayIsOpenedForTheWeekThatIsShown)
     choose("SelectPeriod", "Long ago");
     shot("pitboss-figures-large");
     EXPECT_EQ(text("Totals.TextWed"), "-$98,765,431,850");
+    // Nine digits and a sign stay at nearly the size of the rest, in a day's cell and in a total.
+    EXPECT_EQ(text("Totals.TextFri"), "-$987,653,121");
+    for (const char* cell : {"Row0.TextFri", "Totals.TextFri"})
+        EXPECT_GE(clip(cell).text("txtText").property("size").toInt(), 17) << cell;
     EXPECT_FALSE(clip("Row0.TextMon").listensTo(Pointer::Click));
     reply("panels/history", "{}");
     tap("Row1.TextWed");

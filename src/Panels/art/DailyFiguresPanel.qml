@@ -5,7 +5,7 @@ import Kavomark.Widgets
 AccountDialog {
     objectName: "DailyFiguresPanel"
     closeName: "closeBtn"
-    panelWidth: 1278
+    panelWidth: 1350
     panelHeight: 614
 
     Repeater {
@@ -15,11 +15,11 @@ AccountDialog {
             required property int index
 
             objectName: "txtW" + index
-            x: 156 + index * 134; y: -6; width: 128; height: 32
+            x: 136 + index * 146; y: -6; width: 144; height: 32
             align: Text.AlignHCenter
         }
     }
-    Caption { objectName: "txtTotal"; x: 1094; y: -6; width: 136; height: 32; color: Theme.gold; align: Text.AlignHCenter }
+    Caption { objectName: "txtTotal"; x: 1158; y: -6; width: 144; height: 32; color: Theme.gold; align: Text.AlignHCenter }
     Column {
         y: 32
         spacing: 6

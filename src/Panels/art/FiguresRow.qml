@@ -10,10 +10,10 @@ Item {
     property alias headingName: heading.objectName
     readonly property bool sum: prefix === "Total"
 
-    width: 1230
+    width: 1300
     height: 60
 
-    Label { id: heading; width: 150; height: root.height; bold: true; fit: true; color: root.sum ? Theme.gold : Theme.text }
+    Label { id: heading; width: 132; height: root.height; bold: true; fit: true; color: root.sum ? Theme.gold : Theme.text }
     Repeater {
         model: ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Total"]
 
@@ -22,8 +22,8 @@ Item {
             required property string modelData
 
             objectName: root.prefix + modelData
-            x: 156 + index * 134
-            width: index === 7 ? 136 : 128
+            x: 136 + index * 146
+            width: 144
             sum: root.sum || index === 7
         }
     }

@@ -25,7 +25,8 @@ SimpleSelect {
         color: pressed ? Theme.well : Theme.raised
         borderColor: root.open ? Theme.gold : hovered ? Theme.muted : Theme.line
 
-        Label { id: caption; objectName: "txtText"; x: 12; width: opener.width - 46; height: opener.height; fit: true }
+        // The chosen label shrinks no further than the smallest text, and then ends in an ellipsis: the list shows it whole.
+        Label { id: caption; objectName: "txtText"; x: 12; width: opener.width - 46; height: opener.height; fit: true; smallest: Math.min(size, Theme.small) }
         Icon { x: opener.width - 30; y: (opener.height - 20) / 2; size: 20; name: root.open ? "up" : "down"; tint: Theme.gold }
     }
     Box { objectName: "mcItemContainer"; solid: true; radius: 8; color: Theme.well; borderColor: Theme.gold }

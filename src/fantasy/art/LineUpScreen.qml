@@ -43,7 +43,7 @@ Page {
             Sorter { column: "FPPG"; text: "FPPG"; x: 358; width: 76 }
             Sorter { column: "OPRK"; text: "OPRK"; x: 436; width: 78 }
             Sorter { column: "Salary"; labelName: "SalaryLabel"; x: 516; width: 149 }
-            List { objectName: "DataContainer"; y: 50; width: 681; height: 380; spacing: 0; step: 38 }
+            List { objectName: "DataContainer"; y: 50; width: 681; height: 380; spacing: 0; step: 44 }
         }
     }
 
@@ -56,21 +56,21 @@ Page {
         PanelTitle { objectName: "LineupText"; width: 200 }
         Caption { objectName: "LineupLabel"; x: 220; width: 365; height: 52; align: Text.AlignRight; bold: false }
         Clip { objectName: "TeamContainer"; x: 16; y: 56 }
-        Caption { objectName: "RemainingLabel"; x: 16; y: 488; width: 230; height: 26 }
+        Caption { objectName: "RemainingLabel"; x: 16; y: 498; width: 230; height: 26 }
         Label {
             property bool overCap: false
 
             objectName: "RemainingText"
             x: 16
-            y: 514
+            y: 522
             width: 230
-            height: 42
+            height: 40
             size: Theme.title
             bold: true
             fit: true
             color: overCap ? "#ff0000" : "#ffffff"
         }
-        Button { objectName: "ClearBTN"; x: 263; y: 498; width: 130; height: 56 }
-        Button { objectName: "EnterBTN"; x: 405; y: 498; width: 180; height: 56; kind: "primary"; textSize: Theme.large }
+        Button { objectName: "ClearBTN"; x: 263; y: 506; width: 130; height: 54 }
+        Button { objectName: "EnterBTN"; x: 405; y: 506; width: 180; height: 54; kind: "primary"; textSize: Theme.large }
     }
 }

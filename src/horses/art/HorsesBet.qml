@@ -5,16 +5,23 @@ import Kavomark.Widgets
 ListRow {
     id: row
 
-    // A long selection wraps, and the row grows with it.
-    readonly property real controlsY: 58 + Math.max(details.implicitHeight, 24)
+    // A long title, place or selection wraps, and the row grows with it.
+    readonly property real controlsY: details.y + Math.max(details.implicitHeight, 24) + 5
 
     height: controlsY + 74
     borderColor: Theme.line
 
-    Label { objectName: "BetType"; x: 10; y: 4; width: row.width - 62; height: 24; size: Theme.small; bold: true; fit: true; color: Theme.gold }
+    // The wrapping labels take their own heights, which follow their texts at once.
+    Label { id: title; objectName: "BetType"; x: 10; y: 5; width: row.width - 62; size: Theme.small; bold: true; wrap: true; color: Theme.gold }
     IconButton { objectName: "DeleteBTN"; x: row.width - 48; y: 4; kind: "quiet"; icon: "trash" }
-    Label { objectName: "BetInfo"; x: 10; y: 27; width: row.width - 62; height: 22; size: Theme.small; fit: true; color: Theme.muted }
-    Label { id: details; objectName: "BetDetails"; x: 10; y: 53; width: row.width - 20; size: Theme.small; bold: true; wrap: true }
+    Label {
+        id: place
+        objectName: "BetInfo"
+        x: 10; y: title.y + Math.max(title.height, 22) + 1; width: row.width - 62
+        size: Theme.small; wrap: true; color: Theme.muted
+        keepTogether: /[A-Z][a-z]{2} \d+, \d{4}|Race \d+/g
+    }
+    Label { id: details; objectName: "BetDetails"; x: 10; y: place.y + Math.max(place.height, 22) + 4; width: row.width - 20; size: Theme.small; bold: true; wrap: true }
     Label { objectName: "BetsTotal"; x: 10; y: row.controlsY; width: 100; height: 44; size: Theme.small; fit: true }
     StakeField { objectName: "BetValue"; x: 114; y: row.controlsY; width: 104 }
     Button { objectName: "DetailsButton"; x: 224; y: row.controlsY; width: row.width - x - 4; height: 44; textSize: Theme.small }

@@ -2,7 +2,7 @@ import QtQuick
 import Kavomark.Widgets
 
 Sheet {
-    component Kind: Head { width: 132; align: Text.AlignHCenter }
+    component Kind: Head { width: 140; align: Text.AlignHCenter }
 
     tools: [
         ToolLabel { objectName: "PeriodLabel" },
@@ -12,13 +12,13 @@ Sheet {
     Table {
         list.step: 100
 
-        Head { objectName: "PlayerLabel"; width: 268 }
+        Head { objectName: "PlayerLabel"; width: 200 }
         Kind { objectName: "StraightLabel" }
         Kind { objectName: "ParlayLabel" }
         Kind { objectName: "TeaserLabel" }
         Kind { objectName: "ReverseLabel" }
         Kind { objectName: "HorsesLabel" }
         Kind { objectName: "CasinoLabel" }
-        Kind { objectName: "WeekLabel"; width: 150 }
+        Kind { objectName: "WeekLabel"; width: 160 }
     }
 }

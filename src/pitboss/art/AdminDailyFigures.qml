@@ -11,11 +11,12 @@ Sheet {
     DaysTable { list { height: 444; step: 105 } }
     TableRow {
         objectName: "Totals"
-        x: 32; y: 644; width: 1290; height: 92
+        x: 16; y: 644; width: 1326; height: 92
         color: Theme.raised
+        spacing: 4
         visible: false
 
-        Title { objectName: "TotalLabel"; width: 232; height: parent.height; size: 26; color: Theme.gold; fit: true }
+        Title { objectName: "TotalLabel"; width: 166; height: parent.height; size: 26; color: Theme.gold; fit: true }
         DayAmounts { sums: true }
     }
 }

@@ -6,7 +6,7 @@ Row {
     property bool sums
 
     height: parent.height
-    spacing: 8
+    spacing: 4
 
     Money { objectName: "TextMon"; sum: root.sums }
     Money { objectName: "TextTue"; sum: root.sums }
@@ -15,5 +15,5 @@ Row {
     Money { objectName: "TextFri"; sum: root.sums }
     Money { objectName: "TextSat"; sum: root.sums }
     Money { objectName: "TextSun"; sum: root.sums }
-    Money { objectName: "TextTotal"; width: 130; sum: true }
+    Money { objectName: "TextTotal"; width: 141; sum: true }
 }

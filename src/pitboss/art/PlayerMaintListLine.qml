@@ -5,7 +5,7 @@ TableRow {
     component Limit: LightField { y: 16; width: 180; height: Theme.control }
 
     Person { width: 330 }
-    Cell { objectName: "txtType"; width: 130; color: Theme.muted }
+    Cell { objectName: "txtType"; width: 130; size: Theme.small; fit: false; wrap: true; maxLines: 2; color: Theme.muted }
     Select { objectName: "selectType"; y: 16; width: 210 }
     Limit { objectName: "txtGameLimit" }
     Limit { objectName: "txtWeekLimit" }

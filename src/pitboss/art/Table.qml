@@ -7,6 +7,7 @@ Panel {
     id: root
 
     default property alias heads: heads.data
+    property alias spacing: heads.spacing
     property alias list: list
 
     x: Theme.margin
