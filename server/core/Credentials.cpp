@@ -7,10 +7,9 @@
 namespace server {
 namespace {
 
-// A token has 192 random bits, so a fast hash protects it well enough.
 QByteArray hashOf(const QString& token)
 {
-    return QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256);
+    return secretHash(token.toUtf8());
 }
 
 Token toToken(const Row& row)
@@ -19,6 +18,12 @@ Token toToken(const Row& row)
 }
 
 } // namespace
+
+// A token has 192 random bits, and a receipt 122, so a fast hash protects them well enough.
+QByteArray secretHash(const QByteArray& secret)
+{
+    return QCryptographicHash::hash(secret, QCryptographicHash::Sha256);
+}
 
 void initialiseCryptography()
 {

@@ -20,6 +20,10 @@ struct Token {
     Seconds lifetime;
 };
 
+/// What is stored of a random secret such as a token or a receipt. It has enough random bits for a fast hash
+/// to protect it.
+QByteArray secretHash(const QByteArray& secret);
+
 /// Returns the text, which is safe in a link.
 QString issueToken(Context& context, TokenKind kind, const Token& token);
 /// None if the text is unknown, expired or of another kind.

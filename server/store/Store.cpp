@@ -1,9 +1,9 @@
 #include "server/store/Store.h"
 
+#include "server/core/Credentials.h"
 #include "server/core/Ledger.h"
 #include "server/core/Registry.h"
 
-#include <QCryptographicHash>
 #include <QUuid>
 
 namespace server {
@@ -57,11 +57,6 @@ const Product& requestedProduct(const Call& call)
     return *product;
 }
 
-QByteArray hashOf(const QByteArray& token)
-{
-    return QCryptographicHash::hash(token, QCryptographicHash::Sha256);
-}
-
 QJsonArray catalogue(Purse purse)
 {
     QJsonArray list;
@@ -90,7 +85,7 @@ QJsonObject validate(Call& call)
     const QByteArray details = call.form.raw("details").toUtf8();
     const QByteArray token = call.form.raw("platform") == "ios" ? QByteArray::fromBase64(details) : details;
     const auto receipt = call.db.one("SELECT * FROM receipts WHERE token_hash = ? AND product = ?",
-                                     {hashOf(token), product.code});
+                                     {secretHash(token), product.code});
     require(receipt.has_value(), "The app store did not confirm this purchase", Code::Forbidden);
 
     if (receipt->isNull("credited_to")) {
@@ -120,7 +115,7 @@ QJsonObject pay(Call& call)
 {
     const QString token = QUuid::createUuid().toString(QUuid::Id128);
     const Id receipt = call.db.insert("INSERT INTO receipts (token_hash, product) VALUES (?, ?)",
-                                      {hashOf(token.toUtf8()), requestedProduct(call).code});
+                                      {secretHash(token.toUtf8()), requestedProduct(call).code});
     return {{"token", token}, {"order_id", idText(receipt)}};
 }
 

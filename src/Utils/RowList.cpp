@@ -43,6 +43,17 @@ void RowList::setRows(Owner owner, qsizetype count, std::function<RowKind(int)> 
     refresh();
 }
 
+void RowList::setGrid(Owner owner, qsizetype count, int columns, const QString& art, CellFiller addCell,
+                      int leastRows)
+{
+    const qsizetype rows = std::max<qsizetype>((count + columns - 1) / columns, leastRows);
+    setRows(std::move(owner), rows, art,
+            [count, columns, addCell = std::move(addCell)](Clip& row, int index) {
+                for (int column = 0; column < columns && index * columns + column < count; ++column)
+                    addCell(row, index, column);
+            });
+}
+
 void RowList::clear()
 {
     setRows({}, 0, QString(), {});

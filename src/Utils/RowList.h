@@ -26,12 +26,17 @@ public:
         qreal height = 0;
     };
     using Filler = std::function<void(Clip& row, int index)>;
+    using CellFiller = std::function<void(Clip& row, int rowIndex, int column)>;
 
     using Clip::Clip;
 
     /// Replaces the rows and stays where it is scrolled to, as far as the new rows allow.
     void setRows(Owner owner, qsizetype count, const QString& art, Filler fill);
     void setRows(Owner owner, qsizetype count, std::function<RowKind(int index)> kindOf, Filler fill);
+    /// Rows of `columns` cells each, `count` cells in reading order, and at least `leastRows` rows. The
+    /// filler puts each cell into its row.
+    void setGrid(Owner owner, qsizetype count, int columns, const QString& art, CellFiller addCell,
+                 int leastRows = 0);
     void clear();
     /// Makes the rows in the window anew, after their records have changed.
     void refresh();

@@ -66,7 +66,7 @@ void SimulatedAppStore::makePurchase(const QString& code)
         else
             emit purchaseFailed(outcome == Outcome::Cancelled ? "cancelled" : "declined");
     };
-    const Clip& sheet = (new StandIn("desktop/PaymentSheet", this, onChoice))->clip();
+    const Clip& sheet = StandIn::open("desktop/PaymentSheet", this, onChoice).clip();
     sheet.text("Product").setText(m_products[code]["title"].text());
     sheet.text("Price").setText(m_products[code]["price"].text());
 }

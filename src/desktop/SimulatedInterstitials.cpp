@@ -36,7 +36,7 @@ void SimulatedInterstitials::showInterstitial(Placement placement)
     if (!hasInterstitial(placement))
         return;
     beginPause();
-    new StandIn("desktop/Interstitial", this, {});
+    StandIn::open("desktop/Interstitial", this, {});
 }
 
 } // namespace desktop

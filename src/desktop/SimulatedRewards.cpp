@@ -29,7 +29,7 @@ SimulatedRewardedVideo::SimulatedRewardedVideo(const QString& serverAddress)
 
 void SimulatedRewardedVideo::play(const QString&)
 {
-    auto* player = new StandIn("desktop/VideoAd", this, [this](Outcome outcome) {
+    StandIn* player = &StandIn::open("desktop/VideoAd", this, [this](Outcome outcome) {
         emit finished(outcome == Outcome::Succeeded);
         if (outcome == Outcome::Failed)
             emit rewarded(false);
@@ -61,7 +61,7 @@ void SimulatedOfferWall::open(const QString& touchpoint)
         if (outcome == Outcome::Succeeded)
             complete(touchpoint);
     };
-    showReward(m_backend, touchpoint, new StandIn("desktop/OfferWall", this, onChoice));
+    showReward(m_backend, touchpoint, &StandIn::open("desktop/OfferWall", this, onChoice));
     emit happened(Event::Opened, touchpoint);
 }
 

@@ -119,8 +119,8 @@ private:
 
 } // namespace
 
-SimulatedSocialNetwork::SimulatedSocialNetwork(QString serverAddress)
-    : m_backend(std::move(serverAddress))
+SimulatedSocialNetwork::SimulatedSocialNetwork(const QString& serverAddress)
+    : m_backend(serverAddress)
 {
 }
 
@@ -148,7 +148,7 @@ void SimulatedSocialNetwork::shareLink(const QString& address, Owner owner, Answ
     const auto report = [done = whileAlive(std::move(owner), std::move(done))](Outcome outcome) {
         done({toAnswer(outcome)});
     };
-    (new StandIn("desktop/ShareDialog", this, report))->clip().text("Address").setText(address);
+    StandIn::open("desktop/ShareDialog", this, report).clip().text("Address").setText(address);
 }
 
 } // namespace desktop

@@ -8,7 +8,7 @@ namespace desktop {
 /// Stands in for the social network: its profiles live on the local server.
 class SimulatedSocialNetwork : public QObject, public SocialNetwork {
 public:
-    explicit SimulatedSocialNetwork(QString serverAddress);
+    explicit SimulatedSocialNetwork(const QString& serverAddress);
 
     void start(const QString& appId) override;
     void logIn(const QStringList& permissions, Owner owner, std::function<void(const Login&)> done) override;

@@ -15,6 +15,11 @@ StandIn::StandIn(const QString& art, QObject* owner, std::function<void(Outcome)
         onButton(child(button), this, [this] { finish(Outcome::Cancelled); });
 }
 
+StandIn& StandIn::open(const QString& art, QObject* owner, std::function<void(Outcome)> done)
+{
+    return *new StandIn(art, owner, std::move(done));
+}
+
 void StandIn::finish(Outcome outcome)
 {
     close();

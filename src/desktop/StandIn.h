@@ -10,10 +10,13 @@ enum class Outcome { Succeeded, Cancelled, Failed };
 /// buttons let the user decide how it ends.
 class StandIn : public View {
 public:
-    /// `done` runs when the dialog has closed.
-    StandIn(const QString& art, QObject* owner, std::function<void(Outcome)> done);
+    /// Shows one that belongs to `owner`. `done` runs when the dialog has closed.
+    static StandIn& open(const QString& art, QObject* owner, std::function<void(Outcome)> done);
 
     void finish(Outcome outcome);
+
+protected:
+    StandIn(const QString& art, QObject* owner, std::function<void(Outcome)> done);
 
 private:
     std::function<void(Outcome)> m_done;

@@ -49,15 +49,13 @@ void Screen::showContests(std::vector<FantasyContest> contests, const QString& a
 
 void Screen::showGrid(const Grid& grid, int count, std::function<void(Clip&, int)> fill)
 {
-    const int lines = std::max((count + grid.columns - 1) / grid.columns, grid.leastLines);
-    rows().setRows(this, lines, grid.line, [grid, count, fill = std::move(fill)](Clip& row, int line) {
-        const int first = line * grid.columns;
-        for (int index = first; index < std::min(first + grid.columns, count); ++index) {
-            Clip& tile = row.add(grid.tile, {{"column", index - first}});
-            tile.setObjectName("Tile" + QString::number(index));
-            fill(tile, index);
-        }
-    });
+    const auto addTile = [grid, fill = std::move(fill)](Clip& row, int line, int column) {
+        const int index = line * grid.columns + column;
+        Clip& tile = row.add(grid.tile, {{"column", column}});
+        tile.setObjectName("Tile" + QString::number(index));
+        fill(tile, index);
+    };
+    rows().setGrid(this, count, grid.columns, grid.line, addTile, grid.leastLines);
     rows().goTop();
 }
 

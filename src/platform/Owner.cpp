@@ -33,6 +33,13 @@ bool isRetired(const QObject* object)
     return false;
 }
 
+// Out of line: seen inline, QPointer's test for null leads the static analyzer to think that a `this`
+// captured by a callback may be null.
+Owner::Owner(const QObject* object)
+    : m_object(object)
+{
+}
+
 Handle::Handle(std::shared_ptr<Lease> lease)
     : m_lease(std::move(lease))
 {

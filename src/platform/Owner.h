@@ -16,10 +16,7 @@ bool isRetired(const QObject* object);
 class Owner {
 public:
     Owner() = default;
-    Owner(const QObject* object) // NOLINT(google-explicit-constructor): callers just pass `this`
-        : m_object(object)
-    {
-    }
+    Owner(const QObject* object); // NOLINT(google-explicit-constructor): callers just pass `this`
 
     bool alive() const { return m_object && !isRetired(m_object); }
     const QObject* object() const { return m_object; }

@@ -93,12 +93,7 @@ void TileCheck::setTicked(bool ticked)
 void fillTwoColumns(RowList& list, Owner owner, qsizetype count,
                     const std::function<void(Clip&, int, int)>& addTile)
 {
-    list.setRows(std::move(owner), (count + 1) / 2, "sports/TileLine",
-                 [count, addTile](Clip& line, int index) {
-                     addTile(line, index, 0);
-                     if (2 * index + 1 < count)
-                         addTile(line, index, 1);
-                 });
+    list.setGrid(std::move(owner), count, 2, "sports/TileLine", addTile);
     list.goTop();
 }
 

@@ -191,6 +191,23 @@ TEST_F(Widgets, ListKeepsOnlyItsWindowAndTellsTapsFromScrolling)
     EXPECT_THAT(user.texts("List"), ElementsAre("Entry 0", "Entry 1"));
 }
 
+TEST_F(Widgets, AGridFillsItsRowsInReadingOrder)
+{
+    QStringList cells;
+    const auto record = [&cells](Clip& row, int index, int column) {
+        cells << row.objectName() + ':' + QString::number(index) + ',' + QString::number(column);
+    };
+    list.setGrid(&owner, 7, 3, "utils_tests/SampleRow", record);
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(cells, QStringList({"Row0:0,0", "Row0:0,1", "Row0:0,2", "Row1:1,0", "Row1:1,1", "Row1:1,2",
+                                  "Row2:2,0"}));
+
+    cells.clear();
+    list.setGrid(&owner, 2, 3, "utils_tests/SampleRow", record, 4);
+    EXPECT_EQ(list.count(), 4);
+    EXPECT_EQ(cells, QStringList({"Row0:0,0", "Row0:0,1"}));
+}
+
 TEST_F(Widgets, ExclusionRulesApplyToTapsOnly)
 {
     Clip* home = &art.child("Home");

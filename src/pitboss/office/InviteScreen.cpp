@@ -58,18 +58,16 @@ void InviteScreen::renderFriendsInviteList()
     const QLocale language(getMain().locale());
     const QString filter = language.toLower(text("txtFilter").text());
 
-    std::vector<std::vector<Friend>> rows;
+    const auto shown = std::make_shared<std::vector<Friend>>();
     for (const Friend& person : m_friends) {
-        if (joined.contains(person.id) || !language.toLower(person.name).contains(filter))
-            continue;
-        if (rows.empty() || rows.back().size() == TILES_IN_ROW)
-            rows.emplace_back();
-        rows.back().push_back(person);
+        if (!joined.contains(person.id) && language.toLower(person.name).contains(filter))
+            shown->push_back(person);
     }
-    showRows(std::move(rows), "pitboss/FriendRow", [this](Clip& row, const std::vector<Friend>& people) {
-        for (int column = 0; column < std::ssize(people); ++column)
-            addTile(row, people[column], column);
-    });
+    list().setGrid(this, std::ssize(*shown), TILES_IN_ROW, "pitboss/FriendRow",
+                   [this, shown](Clip& row, int line, int column) {
+                       addTile(row, (*shown)[line * TILES_IN_ROW + column], column);
+                   });
+    showWhenEmpty();
 }
 
 void InviteScreen::addTile(Clip& row, const Friend& person, int column)

@@ -34,9 +34,8 @@ TEST(FiveReelOutcome, CountsOnlyTheLinesThatArePlayed)
 TEST(FiveReelOutcome, TheGeneratorRoundsAsDoublesDo)
 {
     Generator generator(1804690800000);
-    std::vector<double> seeds;
-    for (int draw = 0; draw < 15; ++draw)
-        seeds.push_back(std::ldexp(generator.getNext(), 48));
+    std::vector<double> seeds(15);
+    std::ranges::generate(seeds, [&generator] { return std::ldexp(generator.getNext(), 48); });
 
     EXPECT_EQ(seeds[0], 167904387612672);
     EXPECT_EQ(seeds[1], 244215210573824);

@@ -61,10 +61,13 @@ TEST(CoinStack, KeepsItsChipsInPlaceAsItGrows)
 TEST(SoundsProxy, TheSwitchCountsWhenASoundIsAskedFor)
 {
     StageDriver stage;
-    bool soundsOn = true;
-    const SoundsProxy sounds(stage.root(), soundsOn);
+    // The module's own setting, which the proxy reads.
+    struct {
+        bool soundsOn = true;
+    } module;
+    const SoundsProxy sounds(stage.root(), module.soundsOn);
     sounds.playWinSound(200ms);
-    soundsOn = false;
+    module.soundsOn = false;
     sounds.playBetSound(100ms);
     sounds.playClickSound();
     stage.advance(1s);

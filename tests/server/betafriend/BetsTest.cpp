@@ -22,7 +22,7 @@ protected:
         return reply;
     }
 
-    QJsonObject createOn(const Pick& pick, QVariantMap changes = {})
+    QJsonObject createOn(const Pick& pick, const QVariantMap& changes = {})
     {
         setNow(pick.startsAt() - 1min);
         const QJsonObject stored = post(alex, "wager/create_straight_wager", straightFields(pick, 100, 2));

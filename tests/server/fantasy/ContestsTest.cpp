@@ -12,7 +12,7 @@ class Contests : public testing::Test, protected ServerClient {
 protected:
     QString today() const { return toUtc(now()).toLocalTime().date().toString(Qt::ISODate); }
 
-    QJsonObject create(QVariantMap changes = {})
+    QJsonObject create(const QVariantMap& changes = {})
     {
         const QJsonValue first =
             get("fantasy/games", {{"league", "NHL"}, {"dates", today()}})["games"].toArray()[0];

@@ -24,7 +24,8 @@ protected:
     {
         return findRace(races("horses/schedule", origin).last()["id"].toString().toLongLong()).value();
     }
-    QJsonObject bet(const Race& race, const QString& type, const QString& combos, QVariantMap fields = {})
+    QJsonObject bet(const Race& race, const QString& type, const QString& combos,
+                    const QVariantMap& fields = {})
     {
         QVariantMap form{{"event_id", race.id()},
                          {"bet_type", type},
@@ -46,10 +47,10 @@ TEST_F(Racing, EveryOriginAlwaysHasARaceComingAndBetweenThemEveryBetIsOffered)
     for (int step = 0; step < 8; ++step, advance(187min)) {
         for (const char* origin : {"us", "uk", "jp"}) {
             Seconds wait = 24h;
-            for (const QJsonValue& race : races("horses/schedule", origin)) {
+            for (const QJsonValue race : races("horses/schedule", origin)) {
                 if (const Instant start{Seconds(race["uDate"].toInteger())}; start >= now())
                     wait = std::min(wait, start - now());
-                for (const QJsonValue& type : race["betTypes"].toArray())
+                for (const QJsonValue type : race["betTypes"].toArray())
                     types += type.toString();
             }
             EXPECT_LE(wait, 20min) << origin << step;
@@ -112,7 +113,7 @@ TEST_F(Racing, EveryPoolPaysWhatTheResultsShow)
         const QJsonValue places = result["places"];
         expected += 20 * (places[0]["winv"].toDouble() + places[1]["placev"].toDouble() +
                           places[2]["showv"].toDouble());
-        for (const QJsonValue& type : result["types"].toArray())
+        for (const QJsonValue type : result["types"].toArray())
             expected += 20 * type["paid"].toDouble();
         EXPECT_NEAR(chips(ann), expected, 0.001) << origin;
     }
