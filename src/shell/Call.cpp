@@ -94,10 +94,9 @@ void Call::conclude(const Request& request, const Reply& reply)
 // be counted as chips moved or a record made.
 bool Call::isAcceptance(const Reply& reply) const
 {
-    if (!m_movesChips && !m_action.accepted)
-        return true;
-    return reply.isMap() && (reply["success"].value() == QJsonValue(true) || !m_action.accepted ||
-                             reply.carries(m_action.accepted));
+    if (!m_action.accepted)
+        return !m_movesChips || reply.isMap();
+    return reply["success"].value() == QJsonValue(true) || reply.carries(m_action.accepted);
 }
 
 void Call::report(const Request& request, const Reply& reply) const

@@ -18,13 +18,6 @@ protected:
         settle();
     }
 
-    void startAtMainMenu()
-    {
-        main().enableMainScreen(true);
-        main().showPurse(Purse::Chips);
-        settle();
-    }
-
     /// The user is in a room exactly while the header shows its purse.
     void expectAt(const QString& screen, Purse purse)
     {

@@ -92,16 +92,9 @@ protected:
         });
     }
 
-    void home()
-    {
-        main().enableMainScreen(true);
-        main().showPurse(Purse::Chips);
-        settle();
-    }
-
     void follow(const QString& link)
     {
-        home();
+        startAtMainMenu();
         main().onInvokeHandler({"kavomark://" + link});
         settle();
     }
@@ -118,7 +111,7 @@ protected:
 
 TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
 {
-    home();
+    startAtMainMenu();
     EXPECT_EQ(headerBalance(), "$123,456,789");
     EXPECT_TRUE(main().getUser().name.endsWith(LONGER));
     look("menu");
@@ -152,7 +145,7 @@ TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
     tap("ContestLobbyBtn");
     look("fantasy-lobby");
 
-    home();
+    startAtMainMenu();
     tap("BetAFriendBtn");
     tap("betAFriendBtn");
     tap("PersonalButton");
@@ -161,29 +154,29 @@ TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
     const std::pair<const char*, const char*> panels[] = {
         {"PendingWagersBtn", "CloseBtn"}, {"AccountHistoryBtn", "CloseBtn"}, {"DailyFiguresBtn", "closeBtn"}};
     for (const auto& [panel, close] : panels) {
-        home();
+        startAtMainMenu();
         tapProfileMenu(panel);
         look(QString(panel).chopped(3).toLower());
         tap(close);
     }
 
-    home();
+    startAtMainMenu();
     tap("leaderBoardBtn");
     look("leaderboard");
     tap("LeaderbBlock.CloseBtn");
 
-    home();
+    startAtMainMenu();
     tap("buyChipsBtn");
     look("store");
     tap("CloseBtn");
 
-    home();
+    startAtMainMenu();
     openOffice();
     look("office");
     tap("btnPlayerMaintenance");
     look("players");
 
-    home();
+    startAtMainMenu();
     become(PLAYER);
     enterRoom();
     EXPECT_EQ(headerBalance(), "$123,456,789");

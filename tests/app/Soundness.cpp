@@ -1,6 +1,7 @@
 #include "app/Soundness.h"
 
 #include "Utils/Amounts.h"
+#include "pitboss/RoomDriver.h"
 #include "platform/LocalStore.h"
 #include "server/core/Ledger.h"
 
@@ -25,39 +26,15 @@ const std::vector<std::pair<const char*, Script>>& faults()
     return all;
 }
 
-QString become(AppDriver& app, int profile)
-{
-    // A new day's bonus waits on each sign-in where the server offers one.
-    const auto collect = [&app] {
-        if (app.shown("DailyBonus"))
-            app.tap("DailyBonus.Collect");
-    };
-    collect();
-    if (app.main().getUser().signedIn())
-        app.logOut();
-    app.signInSocial(profile);
-    collect();
-    return app.main().getUser().id;
-}
-
 void arrangeRoom(AppDriver& app, int owner, int player, int after)
 {
     LocalStore("SettingsData").set("pitbossInfo", true);
     LocalStore("SettingsData").set("pitbossInfoHidden", true);
-    const QString playerId = become(app, player);
-    const QString ownerId = become(app, owner);
-    app.server().run([&](server::Context& context) {
-        postEntry(context, {.account = {ownerId.toLongLong(), server::Purse::Tokens},
-                            .amount = server::Money::whole(100),
-                            .kind = server::EntryKind::Grant,
-                            .at = {}});
-    });
-    app.ask("POST", "pitboss/create", {{"name", "The Den"}});
-    app.ask("POST", "pitboss/invite", {{"ids", playerId}});
-    app.ask("POST", "pitboss/multisave", {{"data", QString(R"({"%1": {"next": "1"}})").arg(playerId)}});
-    become(app, player);
-    app.ask("POST", "pitboss/accept", {{"id", ownerId}});
-    become(app, after);
+    const QString playerId = pitboss::become(app, player);
+    const QString ownerId = pitboss::become(app, owner);
+    pitboss::grantTokens(app, ownerId);
+    pitboss::arrangeRoom(app, owner, ownerId, player, playerId);
+    pitboss::become(app, after);
 }
 
 void expectUsable(AppDriver& app)

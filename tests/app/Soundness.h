@@ -5,8 +5,6 @@
 /// The ways in which a request can go wrong, by name.
 const std::vector<std::pair<const char*, Script>>& faults();
 
-/// Signs the user of that simulated profile in, in place of whoever is, and gives his id.
-QString become(AppDriver& app, int profile);
 /// "The Den" of the user of profile `owner`, with the user of profile `player` in it under the first
 /// package, arranged behind the app's back. The user of profile `after` is signed in afterwards.
 void arrangeRoom(AppDriver& app, int owner, int player, int after = 0);

@@ -10,7 +10,7 @@ Item {
     property alias headingName: heading.objectName
     readonly property bool sum: prefix === "Total"
 
-    width: 1300
+    width: 136 + 7 * 146 + 144   // to the end of the week's total
     height: 60
 
     Label { id: heading; width: 132; height: root.height; bold: true; fit: true; color: root.sum ? Theme.gold : Theme.text }

@@ -7,13 +7,19 @@ Page {
 
     // A long track name takes the room up to the race buttons or their caption.
     TrackHeading { x: Theme.margin; y: 72; width: (racesLabel.visible ? racesLabel.x : races.x) - x - Theme.gap }
-    Clip { id: races; objectName: "RaceContainer"; x: children.length > 22 ? 302 : 446; y: 80 }
+    Clip {
+        id: races
+        objectName: "RaceContainer"
+        // More races than fit beside their caption take its place.
+        readonly property bool crowded: children.length > 22
+        x: crowded ? 302 : 446; y: 80
+    }
     Caption {
         id: racesLabel
         objectName: "txtLabelRaces"
         x: races.x - width - 10; y: 80; width: Math.min(implicitWidth, 80); height: 44
         align: Text.AlignRight
-        visible: races.children.length > 0 && races.children.length <= 22
+        visible: races.children.length > 0 && !races.crowded
     }
     Clip { objectName: "TabContainer"; x: Theme.margin; y: 138 }
     Label { objectName: "DescriptionText"; x: 28; y: 184; width: 892; height: 48; size: Theme.small; wrap: true; fit: true; color: Theme.muted }

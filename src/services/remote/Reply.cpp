@@ -58,11 +58,8 @@ bool Reply::carries(const char* marks) const
         const bool number = mark.endsWith('#');
         const bool map = mark.endsWith("{}");
         Json member = *this;
-        for (const QString& key : mark.chopped(number ? 1 : map ? 2 : 0).split('.')) {
-            if (!member.isMap())
-                return false;
+        for (const QString& key : mark.chopped(number ? 1 : map ? 2 : 0).split('.'))
             member = member[key];
-        }
         const QJsonValue& value = member.value();
         const bool plain = value.isString() || value.isDouble() || (value.isBool() && !number);
         if (map ? !value.isObject() : !plain || (number && std::isnan(member.number())))
