@@ -29,6 +29,8 @@ TEST(FantasyRecords, ReadWhateverTheServerSends)
     EXPECT_FALSE(bare.isPublic || bare.isMultiple);
     EXPECT_TRUE(std::isnan(bare.getPrizePool()));
     EXPECT_EQ(bare.status, "");
+    EXPECT_EQ(bare.uDate, 0);
+    EXPECT_TRUE(bare.hasStarted(QDateTime::fromSecsSinceEpoch(1)));
 
     const FantasyTeam team(Json::parse(R"([{"pindex": 3, "guid": "a"}, {"pindex": "3", "guid": "b"},
                                            {"pindex": 10, "guid": "c"}, {"pindex": -1, "guid": "d"}])"));
