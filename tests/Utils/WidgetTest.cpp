@@ -128,6 +128,26 @@ TEST_F(Widgets, SelectAnnouncesOnlyTheUsersPickOfAnotherItem)
     EXPECT_EQ(choice.selectedItem(), nullptr);
 }
 
+TEST_F(Widgets, APlainSelectLeavesItsLabelToItsOwnerAndNeverScrolls)
+{
+    auto& plain = art.child<SimpleSelect>("Plain");
+    on(&plain, &SimpleSelect::change, &owner, [&] { ++changes; });
+    const Clip& frame = plain.child("mcItemContainer");
+    QList<SelectItem> items;
+    for (int i = 0; i < 9; ++i)
+        items.append({"Plain " + QString::number(i), i});
+    plain.setItems(items);
+    plain.setSelectedIndex(2);
+    EXPECT_EQ(user.text("Plain"), "");
+
+    user.tap("Plain");
+    EXPECT_GE(frame.height(), 9 * user.clip("Item8").height());
+    user.tap("Item8");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(plain.selectedValue(), "8");
+    EXPECT_EQ(user.text("Plain"), "");
+}
+
 TEST_F(Widgets, AnOpenListClosesOnATapElsewhereAndWithItsSelect)
 {
     fillChoice(3);

@@ -23,8 +23,8 @@ Panel {
         align: root.titled ? Text.AlignRight : Text.AlignLeft
         fit: true
     }
-    Select { objectName: "SelectState"; x: 16; y: 44; width: 270; height: 48; maxItems: 10 }
-    Select { objectName: "SelectLeague"; x: 298; y: 44; width: 400; height: 48; maxItems: 10 }
-    Select { objectName: "SelectTeam"; x: 710; y: 44; width: root.titled ? 330 : 384; height: 48; maxItems: 10 }
+    Select { objectName: "SelectState"; autoText: true; x: 16; y: 44; width: 270; height: 48; maxItems: 10 }
+    Select { objectName: "SelectLeague"; autoText: true; x: 298; y: 44; width: 400; height: 48; maxItems: 10 }
+    Select { objectName: "SelectTeam"; autoText: true; x: 710; y: 44; width: root.titled ? 330 : 384; height: 48; maxItems: 10 }
     Button { objectName: "SubmitBTN"; x: 1106; y: 44; width: 180; height: 48; kind: "positive" }
 }

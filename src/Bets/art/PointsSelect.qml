@@ -1,6 +1,7 @@
 import Kavomark.Widgets
 
 Select {
+    autoText: true
     maxItems: 8
     bold: true
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Kavomark
 import Kavomark.Widgets
 
-// A drop-down choice that shows the chosen item's label.
+// A drop-down choice. With autoText it shows the chosen item's label, and with maxItems a longer list scrolls.
 SimpleSelect {
     id: root
 
@@ -11,8 +11,6 @@ SimpleSelect {
 
     implicitWidth: 240
     implicitHeight: Theme.control
-    autoText: true
-    maxItems: 7
     selectItemClass: "Utils/SelectRow"
     selectSliderClass: "Utils/SelectSlider"
     opacity: enabled ? 1 : 0.45

@@ -35,8 +35,8 @@ Page {
         height: 124
 
         Caption { objectName: "InstructionsText"; x: 14; y: 8; width: 472; height: 50; wrap: true; bold: false }
-        Select { objectName: "SelectState"; x: 14; y: 64; width: 170; height: 48; maxItems: 5 }
-        Select { objectName: "SelectLeague"; x: 194; y: 64; width: 292; height: 48; maxItems: 5 }
+        Select { objectName: "SelectState"; autoText: true; x: 14; y: 64; width: 170; height: 48; maxItems: 5 }
+        Select { objectName: "SelectLeague"; autoText: true; x: 194; y: 64; width: 292; height: 48; maxItems: 5 }
     }
     Panel {
         x: 396
@@ -80,11 +80,11 @@ Page {
         Cell { objectName: "EntryFeeLabel"; x: 16; y: 138; width: 170; height: 48 }
         StakeField { objectName: "FeeText"; x: 198; y: 138; width: 220; height: 48; maxChars: 10 }
         Cell { objectName: "SizeLabel"; x: 16; y: 194; width: 170; height: 48 }
-        Select { objectName: "SelectSize"; x: 198; y: 194; width: 220; height: 48; maxItems: 5 }
+        Select { objectName: "SelectSize"; autoText: true; x: 198; y: 194; width: 220; height: 48; maxItems: 5 }
         Cell { objectName: "MultiLabel"; x: 16; y: 250; width: 170; height: 48 }
-        Select { objectName: "SelectMultiple"; x: 198; y: 250; width: 220; height: 48 }
+        Select { objectName: "SelectMultiple"; autoText: true; x: 198; y: 250; width: 220; height: 48 }
         Cell { objectName: "PrizeLabel"; x: 16; y: 306; width: 170; height: 48 }
-        Select { objectName: "SelectPrizes"; x: 198; y: 306; width: 220; height: 48 }
+        Select { objectName: "SelectPrizes"; autoText: true; x: 198; y: 306; width: 220; height: 48 }
 
         Box {
             x: 16

@@ -9,7 +9,7 @@ Page {
     titleWidth: 400
 
     IconButton { objectName: "CalBTN"; x: 878; y: 76; width: 52; height: 52; icon: "calendar" }
-    Select { objectName: "TrackSelect"; x: 942; y: 76; width: 400 }
+    Select { objectName: "TrackSelect"; autoText: true; maxItems: 7; x: 942; y: 76; width: 400 }
 
     Panel {
         x: Theme.margin

@@ -6,7 +6,7 @@ Sheet {
 
     tools: [
         ToolLabel { objectName: "PeriodLabel" },
-        Select { objectName: "SelectPeriod"; width: 320 }
+        Select { objectName: "SelectPeriod"; autoText: true; maxItems: 7; width: 320 }
     ]
 
     Table {

@@ -4,7 +4,7 @@ import Kavomark.Widgets
 Sheet {
     tools: [
         ToolLabel { objectName: "PeriodLabel" },
-        Select { objectName: "SelectPeriod"; width: 320 },
+        Select { objectName: "SelectPeriod"; autoText: true; maxItems: 7; width: 320 },
         Button { objectName: "PrintBtn"; width: Theme.control; icon: "print" }
     ]
 

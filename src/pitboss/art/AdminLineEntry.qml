@@ -8,9 +8,9 @@ Sheet {
 
     tools: [
         ToolLabel { objectName: "SportLabel" },
-        Select { objectName: "SelectSport"; width: 220 },
+        Select { objectName: "SelectSport"; autoText: true; maxItems: 7; width: 220 },
         ToolLabel { objectName: "PeriodLabel" },
-        Select { objectName: "SelectPeriod"; width: 200 },
+        Select { objectName: "SelectPeriod"; autoText: true; maxItems: 7; width: 200 },
         Button { objectName: "InstructionsBtn"; width: 340; kind: "quiet"; icon: "help"; textSize: Theme.small }
     ]
 

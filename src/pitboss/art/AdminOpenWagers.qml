@@ -3,7 +3,7 @@ import Kavomark.Widgets
 Sheet {
     tools: [
         ToolLabel { objectName: "WagerLabel" },
-        Select { objectName: "SelectType"; width: 280 }
+        Select { objectName: "SelectType"; autoText: true; width: 280 }
     ]
 
     WagersTable {}

@@ -5,7 +5,7 @@ import Kavomark.Widgets
 Sheet {
     tools: [
         ToolLabel { objectName: "DateLabel" },
-        Select { objectName: "SelectPeriod"; width: 320 }
+        Select { objectName: "SelectPeriod"; autoText: true; maxItems: 7; width: 320 }
     ]
 
     Panel {

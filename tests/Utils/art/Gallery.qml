@@ -21,7 +21,8 @@ Page {
         Clip { objectName: "Over"; width: 160; height: 48 }
     }
     List { objectName: "List"; x: 24; y: 280; width: 500; height: 300 }
-    Clip { objectName: "Clipped"; x: 550; y: 280; width: 300; height: 60; clip: true; Select { objectName: "Choice" } }
+    Clip { objectName: "Clipped"; x: 550; y: 280; width: 300; height: 60; clip: true; Select { objectName: "Choice"; autoText: true; maxItems: 7 } }
+    Select { objectName: "Plain"; x: 960; y: 710 }
     Calendar { objectName: "Calendar"; x: 960; y: 280 }
     TextArea { objectName: "Notes"; x: 24; y: 600; placeholder: "Notes" }
     Clip { objectName: "Content"; x: 550; y: 640; Box { width: 200; height: 400 } }

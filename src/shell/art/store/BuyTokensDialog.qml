@@ -29,6 +29,6 @@ StoreDialog {
     }
 
     Picture { x: 152; y: bodyHeight - height; width: 52; height: 52; source: "shell/purse4" }
-    Select { objectName: "SelectPack"; x: 216; y: bodyHeight - height; width: 538 }
+    Select { objectName: "SelectPack"; autoText: true; maxItems: 7; x: 216; y: bodyHeight - height; width: 538 }
     Button { objectName: "NextBtn"; x: 762; y: bodyHeight - height; width: 174; kind: "primary" }
 }
