@@ -2,6 +2,7 @@
 
 #include "Bets/BetPages.h"
 #include "Bets/StakeInput.h"
+#include "Utils/Log.h"
 #include "Utils/SimpleSelect.h"
 #include "platform/InputField.h"
 #include "shell/Phrases.h"
@@ -120,6 +121,8 @@ void StraightWager::PlaceBet()
             ZiruLineBet bet = row.bet(BetKind::Straight, pick, row.offer(pick));
             bet.findToWin();
             bet.findRisk();
+            Utils::debug(row.line.toString());
+            Utils::debug(bet.toString());
             BetsArray.push_back({bet, &handler()});
         }
     }
@@ -186,9 +189,12 @@ void StraightWager::sendBets()
            {.accepted = [this](const QString&) { forgetFirstBet(); }, .failed = failed});
 }
 
-// Should a later wager fail, this one must not be offered for sending again.
+// Should a later wager fail, this one must not be offered for sending again. The chosen bets stay as they
+// were while the upload is under way, so the first is the one that was accepted.
 void StraightWager::forgetFirstBet()
 {
+    if (BetsArray.empty())
+        return;
     const ChosenBet placed = BetsArray.front();
     BetsArray.erase(BetsArray.begin());
     const auto row = std::ranges::find_if(board().rows(), [&bet = placed.bet](const BoardRow& candidate) {

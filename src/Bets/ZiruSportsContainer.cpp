@@ -150,6 +150,9 @@ void ZiruSportsContainer::getLinesRefresh()
 void ZiruSportsContainer::HandleLines()
 {
     startReloadTick();
+    // The bets being sent are those on the list; the next reload after the upload lists the lines anew.
+    if (busy())
+        return;
     PreparePeriodSelect();
     m_handler->closeStartedGames();
     if (m_board->renderedPeriod() == m_handler->activePeriod())
@@ -158,14 +161,14 @@ void ZiruSportsContainer::HandleLines()
     m_board->build(*m_handler);
 }
 
-// No new lines are coming, so the select must go on naming the ones that are listed.
+// No new lines are coming, so the select must go on naming the ones that are listed. The reload waits for
+// the list to be built again, so that a failing server is not asked every minute; the scan goes on.
 void ZiruSportsContainer::keepListedPeriod()
 {
     if (m_board->renderedPeriod().isEmpty())
         return;
     selectedLinesPeriod = m_board->renderedPeriod();
     PreparePeriodSelect();
-    startReloadTick();
 }
 
 void ZiruSportsContainer::PreparePeriodSelect()
@@ -248,6 +251,8 @@ void ZiruSportsContainer::forgetListedBets()
 
 void ZiruSportsContainer::restartList()
 {
+    if (!m_gamingTimer.active())
+        startReloadTick();
     m_pages.restartAt(0);
     m_board->build(*m_handler);
 }

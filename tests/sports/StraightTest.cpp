@@ -1,5 +1,6 @@
 #include "Bets/StraightWager.h"
 #include "Utils/Amounts.h"
+#include "Utils/Log.h"
 #include "Utils/RowList.h"
 #include "Utils/SimpleSlider.h"
 #include "shell/sections/Navigation.h"
@@ -148,6 +149,70 @@ TEST(Straight, AGameThatBeginsIsDropped)
     ann.peer().forget();
     ann.jump(5min);
     EXPECT_TRUE(ann.peer().requests(GAMES).isEmpty());
+}
+
+TEST(Straight, AFailedReloadWaitsForTheListToBeBuiltAgain)
+{
+    for (const Script& failure : {Script::refuse(), Script::dropBefore()}) {
+        Bettor ann;
+        ann.openNfl();
+        const QString game = ann.game(2);
+        ann.enterAmount(game + "PSHomeBet", "10");
+        ann.proceed();
+        ann.peer().script(GAMES, failure);
+        ann.jump(61s);
+        EXPECT_NE(ann.dismissMessage(), "");
+
+        ann.peer().forget();
+        for (int minute = 0; minute < 3; ++minute)
+            ann.jump(61s);
+        EXPECT_TRUE(ann.peer().requests(GAMES).isEmpty());
+        EXPECT_FALSE(ann.shown("MessageBox"));
+        EXPECT_TRUE(ann.shown("ConfirmBets"));
+
+        ann.tap("AddBetBtn1");
+        ann.jump(61s);
+        EXPECT_EQ(ann.peer().requests(GAMES).size(), 1);
+        EXPECT_EQ(ann.text(game + "PSHomeBet"), "");
+    }
+}
+
+TEST(Straight, PlaceBetLogsEachLineAndWager)
+{
+    Bettor ann;
+    ann.openNfl();
+    const QString game = ann.game(1);
+    ann.enterAmount(game + "OUAwayBet", "1250");
+    ann.enterAmount(game + "PSHomeBet", "100");
+    ann.proceed();
+
+    QStringList logged = Utils::getDebugTrace().split('\n');
+    logged.removeIf([](const QString& entry) { return !entry.startsWith("¬ [ZiruLine"); });
+    const QString id = "eventID=" + game.sliced(4).chopped(1) + ' ';
+    ASSERT_EQ(logged.size(), 4);
+    for (const QString& entry : logged)
+        EXPECT_TRUE(entry.contains(id)) << entry.toStdString();
+    EXPECT_TRUE(logged[0].startsWith("¬ [ZiruLine eventID"));
+    EXPECT_TRUE(logged[1].contains("type=Straight line=PS side=HOME") && logged[1].contains("amount=100 "));
+    EXPECT_TRUE(logged[3].contains("line=OU side=AWAY") && logged[3].contains("amount=1250 "));
+}
+
+TEST(Straight, LinesThatArriveDuringTheUploadLeaveTheBetsAlone)
+{
+    Bettor ann;
+    stakeThreeGames(ann);
+    const double all = typedAmount(ann.text("Risking"));
+    ann.peer().script(STRAIGHT, Script::hold());
+    ann.proceed();
+    auto* screen = ann.main().navigation().findChild<StraightWager*>();
+    ASSERT_TRUE(screen);
+    screen->findChild<ZiruLinesHandler*>()->RetrieveLines({}, "1H");
+    ann.settle();
+    ann.releaseReplies();
+    EXPECT_TRUE(ann.shown("BetConfirmation"));
+    EXPECT_EQ(ann.peer().requests(STRAIGHT).size(), 3);
+    EXPECT_EQ(ann.serverChips(), 10'000 - all);
+    EXPECT_EQ(ann.headerBalance(), formatChips(10'000 - all));
 }
 
 TEST(Straight, TypingSurvivesTheLossOfARowAndStakesSurviveScrolling)

@@ -121,4 +121,14 @@ bool ZiruLine::isOffered(Pick pick) const
     return offer(pick).price != 0 && (kindOf(pick) != LineKind::Total || total != 0);
 }
 
+QString ZiruLine::toString() const
+{
+    QStringList prices;
+    for (const double figure :
+         {homeSpread, homePrice, awaySpread, awayPrice, homeMoney, awayMoney, drawMoney, total, over, under})
+        prices << numberText(figure);
+    return QString("[ZiruLine eventID=%1 %2 %3 at %4 %5 period=%6 prices=%7]")
+        .arg(eventID, SportName, awayName, homeName, dateTime, Period, prices.join(','));
+}
+
 } // namespace sports

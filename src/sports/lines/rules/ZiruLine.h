@@ -61,6 +61,9 @@ struct ZiruLine {
     bool hasActivePeriod(const QString& code) const { return periods.contains(code); }
     void delActivePeriod(const QString& code) { periods.removeAll(code); }
     bool hasStarted(const QDateTime& now) const { return realDate.isValid() && realDate < now; }
+
+    /// For the debug log.
+    QString toString() const;
 };
 
 } // namespace sports

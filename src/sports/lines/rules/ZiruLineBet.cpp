@@ -57,6 +57,15 @@ std::array<QString, 2> ZiruLineBet::getSides() const
     return {homeName + ' ' + terms(Side::Home), awayName + ' ' + terms(Side::Away)};
 }
 
+QString ZiruLineBet::toString() const
+{
+    const Offer taken = offer(pick);
+    return QString("[ZiruLineBet eventID=%1 type=%2 line=%3 side=%4 points=%5 price=%6 amount=%7 risk=%8 "
+                   "win=%9]")
+        .arg(eventID, form()["bet_type"].toString(), getWagerType(), getSide(), numberText(taken.points),
+             numberText(taken.price), numberText(BetAmount), numberText(Risk), numberText(ToWin));
+}
+
 QJsonObject ZiruLineBet::form() const
 {
     QJsonObject fields{{"bet_type", std::array{"Straight", "Parlay", "Teaser"}[int(BetType) - 1]},

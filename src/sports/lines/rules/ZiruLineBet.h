@@ -41,6 +41,8 @@ struct ZiruLineBet : ZiruLine {
     std::array<QString, 2> getSides() const;
     /// The fields of the request, but for the room and the mode.
     QJsonObject form() const;
+    /// For the debug log.
+    QString toString() const;
 
 private:
     static qint64 known(double figure) { return figure == -1 ? 0 : toInteger(figure); }
