@@ -75,6 +75,11 @@ TEST_F(FantasyScreens, TheLobbyShowsAnOrdinaryNameWholeBesideBothMarks)
         EXPECT_EQ(clip(row).property("lineCount").toInt(), 2) << row;
         EXPECT_EQ(clip(row).property("size").toInt(), 20) << row;
     }
+
+    // The builder's banner has room for the ordinary name at its own size.
+    tap("Row0.EnterBTN");
+    shot("fantasy-lineup-long-name");
+    EXPECT_FALSE(clip("ContestNameText").property("truncated").toBool());
 }
 
 TEST_F(FantasyScreens, AVisitorMayBrowseButNotEnter)
