@@ -212,7 +212,10 @@ TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
 
     startAtMainMenu();
     become(PLAYER);
-    enterRoom();
+    tap("PitbossBtn");
+    tap("PlayerBtn");
+    look("rooms");
+    tap("Row0.EnterButton");
     EXPECT_EQ(headerBalance(), "$123,456,789");
     look("room");
     tap("MyAccountButton");
