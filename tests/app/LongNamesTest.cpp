@@ -1,6 +1,8 @@
 #include "app/Soundness.h"
 #include "pitboss/RoomDriver.h"
 #include "server/core/Ledger.h"
+#include "server/rooms/Members.h"
+#include "server/wagers/Book.h"
 #include "support/server/SportsFixtures.h"
 
 #include <QJsonArray>
@@ -64,6 +66,24 @@ protected:
         fill(playerId, {server::Purse::Chips, server::Purse::Tournament, server::Purse::Room});
         main().loadUserDetails(true);
         settle();
+    }
+
+    /// A large open wager of the room's player, with a long description, placed behind the app's back.
+    void wagerInRoom()
+    {
+        server().run([owner = ownerId.toLongLong()](server::Context& context) {
+            for (const server::Member& member : membersOf(context, owner)) {
+                server::Wager wager{.account = member.account(),
+                                    .category = server::Category::Sports,
+                                    .type = "Parlay",
+                                    .risk = server::Money::whole(NINE_DIGITS),
+                                    .toWin = server::Money::whole(NINE_DIGITS),
+                                    .title = "Three Rivers Conference" + LONGER,
+                                    .lines = {"Canyon Conference Big Field" + LONGER + " -3.5 -110 for Game",
+                                              "Highmarsh Embers" + LONGER + " +7 -110 for Game"}};
+                placeWager(context, wager);
+            }
+        });
     }
 
     /// A large one on the next game that will end so, just before it starts.
@@ -176,11 +196,30 @@ TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
     tap("btnPlayerMaintenance");
     look("players");
 
+    wagerInRoom();
+    fill(playerId, {server::Purse::Room});
+    const std::pair<const char*, const char*> office[] = {
+        {"btnDaily", "office-figures"},         {"btnOpenWagers", "office-wagers"},
+        {"btnLineEntry", "office-lines"},       {"btnPlayerList", "office-list"},
+        {"btnActionByPlayer", "office-action"}, {"btnTokenInventory", "office-tokens"},
+        {"btnDeleteWagers", "office-delete"},
+    };
+    for (const auto& [tile, name] : office) {
+        startAtMainMenu();
+        openOffice(tile);
+        look(name);
+    }
+
     startAtMainMenu();
     become(PLAYER);
-    enterRoom();
+    tap("PitbossBtn");
+    tap("PlayerBtn");
+    look("rooms");
+    tap("Row0.EnterButton");
     EXPECT_EQ(headerBalance(), "$123,456,789");
     look("room");
+    tap("MyAccountButton");
+    look("room-account");
 }
 
 } // namespace

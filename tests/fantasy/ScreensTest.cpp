@@ -62,6 +62,26 @@ TEST_F(FantasyScreens, TheLobbyFiltersAndDropsWhatHasStarted)
     EXPECT_EQ(listed(), "d");
 }
 
+TEST_F(FantasyScreens, TheLobbyShowsAnOrdinaryNameWholeBesideBothMarks)
+{
+    const QString ordinary = "Three Rivers Conference High Roller Duel";
+    const QString overlong = ordinary + " of the Featherstonehaugh-Worthington Memorial Weekend Series";
+    serve("fantasy/lobby",
+          {contest(ordinary, 900, {{"multiple", 1}}), contest(overlong, 900, {{"multiple", 1}})});
+    tap("ContestLobbyBtn");
+    shot("fantasy-lobby-names");
+    for (const auto& [row, cut] : {std::pair{"Row0.ContestText", false}, {"Row1.ContestText", true}}) {
+        EXPECT_EQ(clip(row).property("truncated").toBool(), cut) << row;
+        EXPECT_EQ(clip(row).property("lineCount").toInt(), 2) << row;
+        EXPECT_EQ(clip(row).property("size").toInt(), 20) << row;
+    }
+
+    // The builder's banner has room for the ordinary name at its own size.
+    tap("Row0.EnterBTN");
+    shot("fantasy-lineup-long-name");
+    EXPECT_FALSE(clip("ContestNameText").property("truncated").toBool());
+}
+
 TEST_F(FantasyScreens, AVisitorMayBrowseButNotEnter)
 {
     back();

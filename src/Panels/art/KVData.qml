@@ -11,5 +11,5 @@ Clip {
     height: Math.max(value.implicitHeight, 22) + 4 + 2 * inset
 
     Label { id: key; objectName: "KeyText"; x: 12; width: 212; height: 26; size: Theme.small; color: Theme.muted; fit: true }
-    Label { id: value; objectName: "ValueText"; x: 232; y: 2 + root.inset; width: 476; size: Theme.small; wrap: true }
+    Label { id: value; objectName: "ValueText"; x: 232; y: 2 + root.inset; width: 476; size: Theme.small; wrap: true; keepTogether: Theme.dateAndTime }
 }

@@ -28,7 +28,21 @@ Panel {
 
     Clip { objectName: "SportZone"; x: 12; y: 10 }
     Heading { x: 102; y: 10; height: 28; size: Theme.small; spacing: 10 }
-    Label { objectName: "ContestNameText"; x: 102; y: 38; width: 504; height: 40; size: 26; bold: true; fit: true }
+    // A long name shrinks, then takes a second line.
+    Label {
+        objectName: "ContestNameText"
+        x: 102
+        y: 36
+        width: 504
+        height: 48
+        size: 26
+        smallest: Theme.small
+        bold: true
+        fit: true
+        wrap: true
+        maxLines: 2
+        lineHeight: 0.92
+    }
     Row {
         x: root.width - width
         Figure { width: 124; labelName: root.lead + "Label"; valueName: root.lead + "Text" }

@@ -9,7 +9,7 @@ ListRow {
 
     height: 48
 
-    Cell { objectName: "ContestText"; x: 14; width: 360; bold: true; fit: false }
+    Cell { objectName: "ContestText"; x: 14; width: 360; bold: true; fit: false; wrap: true; maxLines: 2; lineHeight: 0.92 }
     Cell { objectName: "PlaceText"; x: 380; width: 70; align: Text.AlignHCenter }
     Cell { objectName: "WonText"; x: 454; width: 130; align: Text.AlignHCenter; bold: root.won; color: root.won ? Theme.won : Theme.muted }
     Cell { objectName: "PointsText"; x: 588; width: 90; align: Text.AlignHCenter }

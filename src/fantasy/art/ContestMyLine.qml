@@ -7,7 +7,7 @@ ListRow {
 
     height: 48
 
-    Cell { objectName: "ContestText"; x: 14; width: 480; bold: true; fit: false }
+    Cell { objectName: "ContestText"; x: 14; width: 480; bold: true; fit: false; wrap: true; maxLines: 2; lineHeight: 0.92 }
     Cell { objectName: "PlaceText"; x: 500; width: 90; align: Text.AlignHCenter }
     Cell { objectName: "FeeText"; x: 594; width: 150; align: Text.AlignHCenter }
     Cell { objectName: "TotalText"; x: 748; width: 160; align: Text.AlignHCenter; bold: true; color: Theme.gold }

@@ -34,11 +34,11 @@ Page {
         x: 296
         y: 238
 
-        ColumnHeading { objectName: "ContestLabel"; x: 14; width: 300; align: Text.AlignLeft }
-        ColumnHeading { objectName: "EntryLabel"; x: 390; width: 110 }
-        ColumnHeading { objectName: "PrizesLabel"; x: 504; width: 130 }
-        ColumnHeading { objectName: "EntriesLabel"; x: 638; width: 90 }
-        ColumnHeading { objectName: "StartTimeLabel"; x: 732; width: 176 }
+        ColumnHeading { objectName: "ContestLabel"; x: 14; width: 344; align: Text.AlignLeft }
+        ColumnHeading { objectName: "EntryLabel"; x: 434; width: 96 }
+        ColumnHeading { objectName: "PrizesLabel"; x: 534; width: 120 }
+        ColumnHeading { objectName: "EntriesLabel"; x: 658; width: 76 }
+        ColumnHeading { objectName: "StartTimeLabel"; x: 738; width: 170 }
         List { objectName: "DataContainer"; y: 43; width: 1046; height: 463; step: 55 }
     }
 }

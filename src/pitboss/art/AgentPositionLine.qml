@@ -32,7 +32,7 @@ Box {
     color: Theme.row
 
     Box { objectName: "BG"; anchors.fill: parent; radius: 0; color: Qt.lighter(Theme.row, 1.2) }
-    Label { objectName: "GameDate"; x: 12; width: 130; height: root.height; size: Theme.small; color: Theme.muted; wrap: true; fit: true }
+    Label { objectName: "GameDate"; x: 12; width: 130; height: root.height; size: Theme.small; color: Theme.muted; wrap: true; fit: true; keepTogether: Theme.timeOfDay }
     Side { y: 6; side: "Home"; teamName: "Team1" }
     Side { y: 54; side: "Away"; teamName: "Team2" }
 }

@@ -18,9 +18,9 @@ ListRow {
         y: (root.height - height) / 2
         height: description.y + description.implicitHeight
 
-        Label { id: title; objectName: "Title"; width: 456; size: Theme.small; bold: true; wrap: true; visible: text !== "" }
-        Label { id: description; objectName: "Description"; y: title.text === "" ? 0 : title.implicitHeight + 2; width: 456; size: Theme.small; wrap: true; keepTogether: Theme.dateAndTime }
+        Label { id: title; objectName: "Title"; width: 420; size: Theme.small; bold: true; wrap: true; visible: text !== "" }
+        Label { id: description; objectName: "Description"; y: title.text === "" ? 0 : title.implicitHeight + 2; width: 420; size: Theme.small; wrap: true; keepTogether: Theme.dateAndTime }
     }
-    Amount { objectName: "Risk"; x: 990; width: 120 }
-    Amount { objectName: "ToWin"; x: 1118; width: 120; color: Theme.gold }
+    Amount { objectName: "Risk"; x: 954; width: 142 }
+    Amount { objectName: "ToWin"; x: 1104; width: 142; color: Theme.gold }
 }
