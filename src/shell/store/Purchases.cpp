@@ -127,9 +127,28 @@ void Purchases::validate(const Purchase& purchase)
           {"order_id", purchase.orderId}})
         .loading("")
         .movesChips()
+        .intercept([this, purchase](const Reply& reply) {
+            // The server has judged the receipt and will not credit it: the store stops offering it, and
+            // the cause is told this once.
+            if (refusesReceipt(reply))
+                finish(purchase);
+            return false;
+        })
         .send([this, purchase](const Reply&) {
-            m_service.finishPurchase(purchase.product, purchase.receiptJson);
-            LocalStore(BUYERS).set(fingerprint(purchase), QJsonValue::Undefined);
+            finish(purchase);
             getMain().loadUserDetails(false);
         });
+}
+
+// A refusal names its cause. A lost or garbled answer leaves unknown whether the purchase was credited, and
+// an expired sign-in means that nobody looked at the receipt, so those are asked again at the next opening.
+bool Purchases::refusesReceipt(const Reply& reply)
+{
+    return reply.failed() && !reply.fromTransport() && reply.code() != ZiruMain::SESSION_EXPIRED;
+}
+
+void Purchases::finish(const Purchase& purchase)
+{
+    m_service.finishPurchase(purchase.product, purchase.receiptJson);
+    LocalStore(BUYERS).set(fingerprint(purchase), QJsonValue::Undefined);
 }
