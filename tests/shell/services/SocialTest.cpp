@@ -29,7 +29,7 @@ TEST(Invitations, RefusedAddressesTurnRedUntilTheyAreEdited)
     EXPECT_TRUE(app.mails().last().startsWith("To: cy@example.com"));
 }
 
-TEST(Invitations, TheSocialNetworksRecipientsReachTheCallerAndTheServer)
+TEST(Invitations, OnlyTheSocialNetworksRecipientsReachTheCallerAndTheServer)
 {
     AppDriver app;
     app.signInSocial();
@@ -56,8 +56,12 @@ TEST(Invitations, TheSocialNetworksRecipientsReachTheCallerAndTheServer)
     app.shot("invite-grid");
     app.wheel(app.pointOn("Row0.InviteItem"), -1);
     app.tap("Row2.InviteItem");
+    EXPECT_TRUE(app.clip("Row2.InviteItem").property("selected").toBool());
+    app.peer().forget();
     app.tap("InviteButton");
-    EXPECT_EQ(app.peer().last("users/invited").all("list[]"), (QStringList{"9101", "9109"}));
+    EXPECT_FALSE(app.shown("InviteCustomDialog"));
+    EXPECT_TRUE(app.peer().requests("users/invited").isEmpty());
+    EXPECT_EQ(invited, QStringList{"9102"});
 
     app.main().doShareWager("8", "wager_bet", "parlay");
     app.shot("share");
