@@ -127,10 +127,10 @@ void Purchases::validate(const Purchase& purchase)
           {"order_id", purchase.orderId}})
         .loading("")
         .movesChips()
-        .intercept([this, purchase](const Reply& reply) {
+        .intercept([this, purchase](const Request& request, const Reply& reply) {
             // The server has judged the receipt and will not credit it: the store stops offering it, and
             // the cause is told this once.
-            if (refusesReceipt(reply))
+            if (refusesReceipt(request, reply))
                 finish(purchase);
             return false;
         })
@@ -140,11 +140,13 @@ void Purchases::validate(const Purchase& purchase)
         });
 }
 
-// A refusal names its cause. A lost or garbled answer leaves unknown whether the purchase was credited, and
-// an expired sign-in means that nobody looked at the receipt, so those are asked again at the next opening.
-bool Purchases::refusesReceipt(const Reply& reply)
+// A refusal is the server's answer, with its cause. A lost or garbled answer, or one on a failed exchange (an
+// error page of the server or of something on the way), leaves unknown whether the purchase was credited, and
+// an expired sign-in means that nobody looked at the receipt: those are asked again at the next opening.
+bool Purchases::refusesReceipt(const Request& request, const Reply& reply)
 {
-    return reply.failed() && !reply.fromTransport() && reply.code() != ZiruMain::SESSION_EXPIRED;
+    return !request.isError && reply.failed() && !reply.fromTransport() &&
+           reply.code() != ZiruMain::SESSION_EXPIRED;
 }
 
 void Purchases::finish(const Purchase& purchase)

@@ -7,6 +7,7 @@
 
 class InAppPurchase;
 class Reply;
+struct Request;
 
 /// The app's dealings with the app store.
 ///
@@ -33,7 +34,7 @@ private:
     void onPurchaseSuccess(const Json& report);
     void onPurchaseError(const QString& data);
     void validate(const Purchase& purchase);
-    static bool refusesReceipt(const Reply& reply);
+    static bool refusesReceipt(const Request& request, const Reply& reply);
     void finish(const Purchase& purchase);
 
     InAppPurchase& m_service;

@@ -52,8 +52,10 @@ TEST(Store, PaidChipsArriveExactlyOnceWhateverBecomesOfTheValidation)
     app.signUp();
     double expected = 10'000;
     // Nobody knows whether any of these was credited, so the purchase is validated again.
-    for (const Script& mishap : {Script::dropBefore(), Script::dropAfter(), Script::garble("<html>"),
-                                 Script::garble(R"({"success": tr)")}) {
+    for (const Script& mishap :
+         {Script::dropBefore(), Script::dropAfter(), Script::garble("<html>"),
+          Script::garble(R"({"success": tr)"),
+          Script::raw(R"({"success": false, "cause": "The server could not do that", "code": 2})", 500)}) {
         openChips(app);
         app.peer().script("payments/validate", mishap);
         app.tap("Row0.BuyBtn");
