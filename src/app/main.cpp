@@ -66,7 +66,7 @@ int run(const Arguments& arguments)
     ZiruMain app(localServer ? desktopSetup(localServer->address(), "local")
                              : desktopSetup(arguments.server, arguments.server));
     platform.stage().setTitle("Kavomark");
-    platform.stage().setIcon(QIcon(":/art/shell/emblem.svg"));
+    platform.stage().setIcon(QIcon(":/art/app/kavomark.svg"));
     platform.stage().show();
 
     app.onInvokeHandler(arguments.invocation);
@@ -94,6 +94,8 @@ int main(int argc, char** argv)
                                                   : std::make_unique<QGuiApplication>(argc, argv);
     QCoreApplication::setApplicationName("kavomark");
     QCoreApplication::setApplicationVersion(KAVOMARK_VERSION);
+    // Ties the window to the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName("kavomark");
     try {
         return run(parseArguments());
     } catch (const std::exception& error) {

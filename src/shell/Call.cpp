@@ -38,6 +38,12 @@ Call& Call::inBackground()
 
 Call& Call::intercept(std::function<bool(const Reply&)> handler)
 {
+    return intercept(
+        [handler = std::move(handler)](const Request&, const Reply& reply) { return handler(reply); });
+}
+
+Call& Call::intercept(std::function<bool(const Request&, const Reply&)> handler)
+{
     m_intercept = std::move(handler);
     return *this;
 }
@@ -83,7 +89,7 @@ void Call::conclude(const Request& request, const Reply& reply)
         return;
     }
 
-    const bool intercepted = wanted && m_intercept && m_intercept(reply);
+    const bool intercepted = wanted && m_intercept && m_intercept(request, reply);
     if (!intercepted && (wanted || (sameUser && m_movesChips)))
         report(request, reply);
     if (wanted && m_onFailure && m_lease->owner.alive())

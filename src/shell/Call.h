@@ -33,6 +33,8 @@ public:
     Call& inBackground();
     /// Sees a refusal first, with the overlay down. Returning true says that the user has been told.
     Call& intercept(std::function<bool(const Reply&)> handler);
+    /// The same, for a handler that tells a reply on a failed exchange (`request.isError`) from the server's.
+    Call& intercept(std::function<bool(const Request&, const Reply&)> handler);
     /// Runs after any failure has been shown, if the owner still lives: the place to make buttons live again.
     Call& onFailure(std::function<void()> handler);
 
@@ -51,7 +53,7 @@ private:
     bool m_inBackground = false;
     Handler m_settle;
     Handler m_onSuccess;
-    std::function<bool(const Reply&)> m_intercept;
+    std::function<bool(const Request&, const Reply&)> m_intercept;
     std::function<void()> m_onFailure;
 
     int m_userEpoch = 0;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the shell's pictures: the six tiles of the main menu, the emblem and the purses."""
+"""Draws the shell's pictures: the six tiles of the main menu, the emblem, the purses and the app's icon."""
 
 import math
 import pathlib
@@ -203,11 +203,31 @@ def main():
     tile("rooms", "#a02c6e", "#2c0a2c", rooms())
 
     K = line("M-10-16V16M12-16L-9 3M-2-3L13 16", "#ffc83d", 8)
-    save("emblem", 100, 100, at(50, 50, chip("url(#gold)", "#111c3a", K, "#111c3a") + '<circle r="48.5" fill="none" stroke="#ffc83d" stroke-width="3"/>'), GOLD)
+    emblem = chip("url(#gold)", "#111c3a", K, "#111c3a") + '<circle r="48.5" fill="none" stroke="#ffc83d" stroke-width="3"/>'
+    save("emblem", 100, 100, at(50, 50, emblem), GOLD)
+    icon(emblem)
     save("spinner", 100, 100, at(50, 50, chip("#ffc83d", "#111c3a")))
     for number, (colour, mark) in enumerate([("#e9a514", at(0, -1, fill(SPADE, "#fff"))), ("#3f9e12", star(24, "#fff")),
                                              ("#660099", at(0, 1, fill(HEART, "#fff"))), ("#1730d6", line("M-14-14H14M0-14V18", "#fff", 9))], 1):
         save(f"purse{number}", 100, 100, at(50, 50, chip(colour, colour, mark)))
+
+
+def icon(emblem):
+    """The launcher's: the emblem over a stack of chips and a few cards, on a navy ground with beams of light."""
+    defs = (GOLD + SHADE + '<radialGradient id="ground" cx=".5" cy=".32" r=".8"><stop offset="0" stop-color="#2a4a8c"/>'
+            '<stop offset="1" stop-color="#0a1226"/></radialGradient>'
+            '<radialGradient id="beam" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="130">'
+            '<stop offset="0" stop-color="#ffe9a0" stop-opacity=".3"/><stop offset="1" stop-color="#ffe9a0" stop-opacity="0"/>'
+            '</radialGradient>')
+    card = box(-27, -38, 54, 76, "#f7f3ea", 6) + box(-27, -38, 54, 76, "url(#shade)", 6)
+    cards = (at(88, 82, card + at(-4, -16, fill(SPADE, "#111c3a"), 0, .8), -24)
+             + at(168, 82, card + at(4, -16, fill(HEART, "#d42a48"), 0, .8), 24))
+    chips = at(58, 206, stack("#1730d6", 3), 0, .8) + at(198, 206, stack("#e9a514", 4), 0, .8)
+    ground = box(8, 8, 240, 240, "url(#ground)", 52)
+    rim = '<rect x="9.5" y="9.5" width="237" height="237" rx="50.5" fill="none" stroke="#ffc83d" stroke-width="3"/>'
+    body = (ground + rays(128, 118, 130) + cards + chips + shadow(128, 204, 60) + at(128, 132, emblem, 0, 1.4)
+            + rim)
+    save("kavomark", 256, 256, body, defs, FOLDER.parents[1] / "app/art")
 
 
 if __name__ == "__main__":

@@ -118,9 +118,9 @@ void InviteDialog::fillFriendRow(Clip& row, int index)
     }
 }
 
+// No request delivers an invitation to the friends ticked here, so the server is told of none: it would
+// credit invitations that nobody received.
 void InviteDialog::inviteChosenFriends()
 {
     close();
-    if (!m_chosen.isEmpty())
-        m_invitation.report(m_chosen);
 }

@@ -25,5 +25,6 @@ private:
     Invitation m_invitation;
     QList<InputField*> m_fields;
     std::vector<Friend> m_friends;
+    /// The ticked friends, which stay ticked as their rows come and go.
     QStringList m_chosen;
 };

@@ -127,9 +127,30 @@ void Purchases::validate(const Purchase& purchase)
           {"order_id", purchase.orderId}})
         .loading("")
         .movesChips()
+        .intercept([this, purchase](const Request& request, const Reply& reply) {
+            // The server has judged the receipt and will not credit it: the store stops offering it, and
+            // the cause is told this once.
+            if (refusesReceipt(request, reply))
+                finish(purchase);
+            return false;
+        })
         .send([this, purchase](const Reply&) {
-            m_service.finishPurchase(purchase.product, purchase.receiptJson);
-            LocalStore(BUYERS).set(fingerprint(purchase), QJsonValue::Undefined);
+            finish(purchase);
             getMain().loadUserDetails(false);
         });
+}
+
+// A refusal is the server's answer, with its cause. A lost or garbled answer, or one on a failed exchange (an
+// error page of the server or of something on the way), leaves unknown whether the purchase was credited, and
+// an expired sign-in means that nobody looked at the receipt: those are asked again at the next opening.
+bool Purchases::refusesReceipt(const Request& request, const Reply& reply)
+{
+    return !request.isError && reply.failed() && !reply.fromTransport() &&
+           reply.code() != ZiruMain::SESSION_EXPIRED;
+}
+
+void Purchases::finish(const Purchase& purchase)
+{
+    m_service.finishPurchase(purchase.product, purchase.receiptJson);
+    LocalStore(BUYERS).set(fingerprint(purchase), QJsonValue::Undefined);
 }

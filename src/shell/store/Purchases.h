@@ -6,12 +6,14 @@
 #include <QHash>
 
 class InAppPurchase;
+class Reply;
+struct Request;
 
 /// The app's dealings with the app store.
 ///
-/// A purchase is finished there only after the server has credited it. Until then the store lists it with
-/// every product query, and it is validated again: the one request that is ever repeated, which the server
-/// expects.
+/// A purchase is finished there once the server has credited it or refused its receipt. Until then the store
+/// lists it with every product query, and it is validated again: the one request that is ever repeated, which
+/// the server expects.
 class Purchases : public QObject {
 public:
     /// The store's price text for each code that it knows.
@@ -32,6 +34,8 @@ private:
     void onPurchaseSuccess(const Json& report);
     void onPurchaseError(const QString& data);
     void validate(const Purchase& purchase);
+    static bool refusesReceipt(const Request& request, const Reply& reply);
+    void finish(const Purchase& purchase);
 
     InAppPurchase& m_service;
     bool m_ready = false;

@@ -29,7 +29,7 @@ TEST(Invitations, RefusedAddressesTurnRedUntilTheyAreEdited)
     EXPECT_TRUE(app.mails().last().startsWith("To: cy@example.com"));
 }
 
-TEST(Invitations, TheSocialNetworksRecipientsReachTheCallerAndTheServer)
+TEST(Invitations, OnlyTheSocialNetworksRecipientsReachTheCallerAndTheServer)
 {
     AppDriver app;
     app.signInSocial();
@@ -56,8 +56,12 @@ TEST(Invitations, TheSocialNetworksRecipientsReachTheCallerAndTheServer)
     app.shot("invite-grid");
     app.wheel(app.pointOn("Row0.InviteItem"), -1);
     app.tap("Row2.InviteItem");
+    EXPECT_TRUE(app.clip("Row2.InviteItem").property("selected").toBool());
+    app.peer().forget();
     app.tap("InviteButton");
-    EXPECT_EQ(app.peer().last("users/invited").all("list[]"), (QStringList{"9101", "9109"}));
+    EXPECT_FALSE(app.shown("InviteCustomDialog"));
+    EXPECT_TRUE(app.peer().requests("users/invited").isEmpty());
+    EXPECT_EQ(invited, QStringList{"9102"});
 
     app.main().doShareWager("8", "wager_bet", "parlay");
     app.shot("share");
@@ -74,6 +78,18 @@ TEST(Leaderboard, RepeatsTheUserOnTopScrollsToTheEndAndGoesWithHim)
     app.ask("POST", "wager/bchange", {{"value", "-1"}, {"game", "2"}});
     app.tap("leaderBoardBtn");
     app.shot("leaderboard");
+    // Every tab's label stands whole on one line at full size, inside the box and clear of the list.
+    const QRectF list = app.clip("DataContainer").mapRectToScene(app.clip("DataContainer").boundingRect());
+    QRectF tabs;
+    for (const char* tab : {"TabAll", "TabFriends", "TablNFL", "TabNCAAF", "TabNBA", "TabNCAAB", "TabMLB"}) {
+        const QQuickItem& label = app.clip(tab).text("txtText");
+        EXPECT_FALSE(label.property("truncated").toBool()) << tab;
+        EXPECT_EQ(label.property("lineCount").toInt(), 1) << tab;
+        EXPECT_GE(label.property("size").toInt(), 18) << tab;
+        tabs |= app.clip(tab).mapRectToScene(app.clip(tab).boundingRect());
+    }
+    EXPECT_LE(tabs.bottom(), list.top());
+    EXPECT_LE(tabs.right(), list.right());
     EXPECT_THAT(app.texts("Row0"), testing::UnorderedElementsAre("11", "Ann", "$ 9,999"));
     app.wheel(app.clip("Row3").toStage({100, 10}), -20);
     EXPECT_EQ(app.text("Row11.NameText"), "Ann");

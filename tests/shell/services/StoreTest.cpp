@@ -51,8 +51,11 @@ TEST(Store, PaidChipsArriveExactlyOnceWhateverBecomesOfTheValidation)
     AppDriver app;
     app.signUp();
     double expected = 10'000;
+    // Nobody knows whether any of these was credited, so the purchase is validated again.
     for (const Script& mishap :
-         {Script::dropBefore(), Script::dropAfter(), Script::garble("<html>"), Script::refuse()}) {
+         {Script::dropBefore(), Script::dropAfter(), Script::garble("<html>"),
+          Script::garble(R"({"success": tr)"),
+          Script::raw(R"({"success": false, "cause": "The server could not do that", "code": 2})", 500)}) {
         openChips(app);
         app.peer().script("payments/validate", mishap);
         app.tap("Row0.BuyBtn");
@@ -70,6 +73,34 @@ TEST(Store, PaidChipsArriveExactlyOnceWhateverBecomesOfTheValidation)
         EXPECT_EQ(app.main().getChips(), expected);
         EXPECT_EQ(app.serverChips(), expected);
     }
+}
+
+TEST(Store, ARefusedReceiptIsToldOnceAndAnExpiredSignInJudgesNothing)
+{
+    AppDriver app;
+    app.signUp();
+    openChips(app);
+    app.peer().script("payments/validate", Script::refuse("The app store did not confirm this purchase"));
+    app.tap("Row0.BuyBtn");
+    app.tap("PaymentSheet.ConfirmBtn");
+    EXPECT_EQ(app.dismissMessage(), "The app store did not confirm this purchase");
+
+    app.restart();
+    app.peer().forget();
+    openChips(app);
+    openChips(app);
+    EXPECT_TRUE(app.peer().requests("payments/validate").isEmpty());
+    EXPECT_FALSE(app.shown("MessageBox"));
+    EXPECT_EQ(app.serverChips(), 10'000);
+
+    app.peer().script("payments/validate", Script::refuse("Expired", ZiruMain::SESSION_EXPIRED));
+    app.tap("Row0.BuyBtn");
+    app.tap("PaymentSheet.ConfirmBtn");
+    EXPECT_EQ(app.dismissMessage(), "Session is expired. Please relogin");
+    app.signIn();
+    openChips(app);
+    EXPECT_EQ(app.serverChips(), 20'000);
+    EXPECT_EQ(app.headerBalance(), "$20,000");
 }
 
 TEST(Store, AnUnfinishedPurchaseWaitsForTheUserWhoPaid)
