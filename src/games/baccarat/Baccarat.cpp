@@ -10,6 +10,10 @@ namespace {
 
 constexpr QPointF PLAYER_CARD1{-145, -285};
 constexpr QPointF DEALER_CARD1{25, -285};
+/// A hand of three fits its box on the felt, between its first card and the other hand's, with nearly
+/// half of each covered card in view: the cards lie a little smaller than the shoe's and further apart.
+constexpr QSizeF HAND_CARD{76, 106.4};
+constexpr QPointF HAND_STEP{33, -4};
 
 constexpr std::array<QPointF, 3> WIN_LABEL_POINTS{{{986, 361}, {1061, 486}, {1062, 659}}};
 constexpr std::array<QPointF, 3> LOSS_LABEL_POINTS{{{748, 372}, {750, 507}, {750, 671}}};
@@ -21,6 +25,7 @@ Baccarat::Baccarat(Clip& root)
     , m_history(child("history"))
 {
     kit::onHover(child("helpBtn"), this, [this](bool over) { kit::fade(child("paytable"), over, 350ms); });
+    cards().setHandSize(HAND_CARD);
 }
 
 kit::TableSettings& Baccarat::settings()
@@ -56,7 +61,7 @@ void Baccarat::dealCards(const kit::Stakes&, const Stacks& stacks)
 
 void Baccarat::dealCard(Place side, size_t index, Millis offset)
 {
-    const QPointF place = (side == BANKER ? DEALER_CARD1 : PLAYER_CARD1) + kit::Card::FAN_STEP * qreal(index);
+    const QPointF place = (side == BANKER ? DEALER_CARD1 : PLAYER_CARD1) + HAND_STEP * qreal(index);
     const auto arrived = [this, side, index] { showTotal(side, index); };
     display(side).cards.push_back(&cards().dealCardTo(hand(side).cards[index], place, offset, true, arrived));
 }

@@ -75,9 +75,10 @@ HandDisplay HandDisplay::split(int spot)
     return right;
 }
 
+// The dealer's cards all lie in one row, and his label stops at the fifth of them too.
 const kit::Card& HandDisplay::lastOfFirstRow() const
 {
-    return m_isDealer ? *m_cards.back() : card(std::min(m_cards.size(), CARDS_IN_FIRST_ROW) - 1);
+    return card(std::min(m_cards.size(), CARDS_IN_FIRST_ROW) - 1);
 }
 
 QPointF HandDisplay::topPoint() const

@@ -3,6 +3,7 @@
 #include "games/kit/Motion.h"
 #include "games/kit/rules/ArtLists.h"
 #include "platform/Platform.h"
+#include "platform/Tween.h"
 
 namespace classicSlot {
 
@@ -23,6 +24,7 @@ ClassicSlot::ClassicSlot(Clip& root)
     on(&m_cycle, &SpinCycle::spinStarted, this, [this](const Draw& draw) {
         m_paylines.hideAllLines();
         m_reels.spin(draw);
+        pullLever();
     });
     on(&m_cycle, &SpinCycle::stopOrdered, this, [this](bool forced) {
         if (forced)
@@ -39,6 +41,15 @@ void ClassicSlot::highlightForcedStop()
 {
     Clip& highlight = child("forcedStopBg");
     kit::fade(highlight, 0.6, 80ms).then(this, [&highlight] { kit::fade(highlight, 0, 200ms); });
+}
+
+// Down with the reels' wind-up, held a moment, and back up with a little bounce.
+void ClassicSlot::pullLever()
+{
+    Clip& lever = child("lever");
+    Tween::to(lever, 150ms, {{"pull", 1}}).ease(QEasingCurve::InQuad).then(this, [&lever] {
+        Tween::to(lever, 600ms, {{"pull", 0}}).ease(QEasingCurve::OutBack).delay(150ms);
+    });
 }
 
 } // namespace classicSlot

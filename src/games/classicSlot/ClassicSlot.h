@@ -18,6 +18,7 @@ public:
 
 private:
     void highlightForcedStop();
+    void pullLever();
 
     SoundsProxy m_sounds;
     SpinCycle m_cycle;

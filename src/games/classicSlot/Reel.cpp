@@ -28,9 +28,9 @@ Reel::Reel(Clip& window, const Strip& strip, SoundsProxy& sounds)
     : Clip(&window)
     , m_sounds(sounds)
 {
-    for (int place = 0; place < SYMBOLS_NR_ON_REEL; ++place) {
-        Clip& clip = add("classicSlot/CS_Symbol");
-        m_cells.push_back({&clip, &clip.child("symbol")});
+    for (Cell& cell : m_cells.all()) {
+        cell.clip = &add("classicSlot/CS_Symbol");
+        cell.picture = &cell.clip->child("symbol");
     }
     setSymbols(strip, SYMBOLS_NR_ON_REEL);
     for (int row = 0; row < ROW_COUNT; ++row)
@@ -52,8 +52,10 @@ void Reel::setSymbols(const Strip& strip, int count)
 
 void Reel::spin(const Strip& strip)
 {
-    const auto onShow = std::ranges::find(m_cells, m_finalSymbols.front(), &Cell::clip);
-    std::rotate(onShow, onShow + ROW_COUNT, m_cells.end());
+    // The cells on show follow one another round the loop, wherever it has turned to since they landed.
+    const Clip* onShow = m_finalSymbols.front();
+    m_cells.bringToBottom(m_cells.find([onShow](const Cell& cell) { return cell.clip == onShow; }),
+                          ROW_COUNT);
     setSymbols(strip, WAITING);
     m_cells[WAITING - 1].picture->setVisible(false);
 
@@ -67,7 +69,7 @@ void Reel::spin(const Strip& strip)
 void Reel::run()
 {
     Tween::stopAll(*this);
-    for (const Cell& cell : m_cells) {
+    for (const Cell& cell : m_cells.all()) {
         cell.picture->gotoAndStop("blurred");
         cell.picture->setVisible(true);
     }
@@ -92,14 +94,13 @@ void Reel::stopReel(const Column& codes, bool withSound)
 void Reel::step()
 {
     setY(y() + UNITS_PER_FRAME);
-    while (y() + m_cells.back().clip->y() - PITCH / 2.0 > WINDOW_HEIGHT) {
-        Cell cell = m_cells.back();
-        m_cells.pop_back();
-        cell.clip->setY(m_cells.front().clip->y() - PITCH);
+    while (y() + m_cells.bottom().clip->y() - PITCH / 2.0 > WINDOW_HEIGHT) {
+        Cell& cell = m_cells.bottom();
+        cell.clip->setY(m_cells.top().clip->y() - PITCH);
         cell.picture->setVisible(true);
         if (const std::optional<int> code = std::exchange(cell.next, std::nullopt))
             cell.clip->gotoAndStop(*code + 1);
-        m_cells.push_front(cell);
+        m_cells.turnDown();
     }
     if (!m_isSpinning && y() + m_finalSymbols.back()->y() >= (ROW_COUNT - 1) * PITCH + OVERSHOOT)
         land();
@@ -110,7 +111,7 @@ void Reel::land()
     m_motion.stop();
     if (m_landsWithSound)
         m_sounds.playSpinStopSound();
-    for (const Cell& cell : m_cells)
+    for (const Cell& cell : m_cells.all())
         cell.picture->gotoAndStop("sharp");
 
     const qreal rest = REELS_Y_PADDING - m_finalSymbols.front()->y();

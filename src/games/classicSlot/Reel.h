@@ -1,10 +1,9 @@
 #pragma once
 
+#include "games/classicSlot/rules/Loop.h"
 #include "games/classicSlot/rules/Outcome.h"
 #include "platform/Clip.h"
 #include "platform/Tween.h"
-
-#include <deque>
 
 namespace classicSlot {
 
@@ -35,8 +34,8 @@ signals:
 
 private:
     struct Cell {
-        Clip* clip;
-        Clip* picture;
+        Clip* clip = nullptr;
+        Clip* picture = nullptr;
         /// The code that the cell takes when it next wraps.
         std::optional<int> next;
 
@@ -50,7 +49,7 @@ private:
 
     SoundsProxy& m_sounds;
     /// From the top of the strip down.
-    std::deque<Cell> m_cells;
+    Loop<Cell, SYMBOLS_NR_ON_REEL> m_cells;
     std::array<Clip*, ROW_COUNT> m_finalSymbols{};
     bool m_isSpinning = false;
     bool m_landsWithSound = true;

@@ -36,8 +36,9 @@ void Card::hideCard(Millis turnTime)
 
 void Card::turnThrough(qreal from, qreal edgeOn, qreal to, qreal lift, Millis rising)
 {
-    // A card to one side of the table's centre is seen edge-on a little earlier or later.
-    const qreal slant = 15 * (x() + width() / 2) / 640;
+    // A card to one side of the table's centre is seen edge-on a little earlier or later. The slant is
+    // measured from where a card of the full size would have its middle, whatever size it lies at.
+    const qreal slant = 15 * (x() + WIDTH / 2.0) / 640;
     setTurn(from);
     Tween::to(*this, rising, {{"turn", edgeOn + slant}, {"depth", lift}})
         .ease(QEasingCurve::Linear)

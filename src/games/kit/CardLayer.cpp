@@ -89,13 +89,23 @@ Card& CardLayer::dealCardTo(PlayingCard face, QPointF place, Millis offset, bool
     fly(card, AT_MOUTH, QTransform::fromTranslate(place.x(), place.y()), TO_PLACE)
         .delay(offset + toMouth)
         .then(&card, arrive);
+    if (m_handSize != card.size()) {
+        Tween::to(card, TO_PLACE, {{"width", m_handSize.width()}, {"height", m_handSize.height()}})
+            .ease(QEasingCurve::Linear)
+            .delay(offset + toMouth);
+    }
     m_sounds.playFlipSound(offset + toMouth + 350ms);
     return card;
 }
 
 void CardLayer::discard(Card& card, Millis delay)
 {
-    Tween::to(card, 350ms, {{"x", DISCARD.x()}, {"y", DISCARD.y()}, {"rotation", 7}})
+    Tween::to(card, 350ms,
+              {{"x", DISCARD.x()},
+               {"y", DISCARD.y()},
+               {"rotation", 7},
+               {"width", Card::WIDTH},
+               {"height", Card::HEIGHT}})
         .delay(delay)
         .onStart(&card, [&card] {
             card.raise();
@@ -110,7 +120,7 @@ QPointF CardLayer::transformCoordinates(QPointF point) const
 
 QPointF CardLayer::valuePoint(const Card& card) const
 {
-    return transformCoordinates(card.position() + QPointF(86, -10));
+    return transformCoordinates(card.position() + QPointF(card.width() - 14, -10));
 }
 
 } // namespace kit

@@ -19,15 +19,20 @@ public:
     /// Turns the card down and slides it to the discard pile.
     void discard(Card& card, Millis delay);
 
+    /// How big a dealt card lies in its hand. It leaves the shoe at the full size, and goes back to it on
+    /// its way to the discard pile.
+    void setHandSize(QSizeF size) { m_handSize = size; }
+
     /// A point of this layer in the table's frame, rounded to whole units.
     QPointF transformCoordinates(QPointF point) const;
-    /// Where the label with a hand's total stands, beside this card.
+    /// Where the label with a hand's total stands: by the card's top right corner.
     QPointF valuePoint(const Card& card) const;
 
 private:
     Card& addToShoe();
 
     const SoundsProxy& m_sounds;
+    QSizeF m_handSize{Card::WIDTH, Card::HEIGHT};
 };
 
 } // namespace kit

@@ -107,6 +107,27 @@ TEST_F(BaccaratTable, ABankerWinWithTwoThirdCardsPaysLessTheCommission)
     EXPECT_FALSE(shown("CardAS") || shown("valueTf"));
 }
 
+TEST_F(BaccaratTable, HandsOfThreeShowMuchOfEachCardAndKeepApart)
+{
+    tap(PLAYER);
+    deal("AS 2H KD 4C 7H 3D");
+    finishCoup();
+    // The top edge of each card, as the table shows it.
+    const auto edge = [this](const QString& card) {
+        const Clip& face = clip(card);
+        return std::pair{face.toStage({}).x(), face.toStage({face.width(), 0}).x()};
+    };
+    for (const QStringList& hand :
+         {QStringList{"CardAS", "Card2H", "Card7H"}, {"CardKD", "Card4C", "Card3D"}}) {
+        for (qsizetype next = 1; next < hand.size(); ++next) {
+            const auto [left, right] = edge(hand[next - 1]);
+            EXPECT_GT(edge(hand[next]).first - left, 0.4 * (right - left)) << qPrintable(hand[next]);
+        }
+    }
+    EXPECT_GT(edge("CardKD").first - edge("Card7H").second, 10)
+        << "the player's hand ends before the banker's";
+}
+
 TEST_F(BaccaratTable, TheTableStaysClosedUntilARebetIsPlacedOrRefused)
 {
     tap(TIE);

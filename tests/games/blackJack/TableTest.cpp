@@ -1,4 +1,5 @@
 #include "games/blackJack/BlackJack.h"
+#include "games/kit/CardLayer.h"
 #include "games/kit/rules/Money.h"
 #include "support/games/Cards.h"
 #include "support/games/GameHost.h"
@@ -148,6 +149,17 @@ TEST_F(BlackJackTable, PlayStartsOnTimeWithTheButtonsThatTheHandAllows)
     EXPECT_FALSE(shown("hitBtn") || shown("doubleBtn") || shown("splitBtn"));
     play("stand stand");
     EXPECT_TRUE(tappable("hitBtn") && tappable("doubleBtn") && !shown("splitBtn"));
+}
+
+TEST_F(BlackJackTable, TheDealersTotalStopsAtHisFifthCard)
+{
+    deal({2}, "10S KH 2D AS AH AC AD 3S");
+    play("stand");
+    ASSERT_EQ(text("dealerValue.tf"), "19");
+    const auto& layer = dynamic_cast<const kit::CardLayer&>(*clip("Card3S").parentItem());
+    EXPECT_EQ(clip("dealerValue").position(),
+              layer.valuePoint(dynamic_cast<const kit::Card&>(clip("CardAD"))));
+    shot("blackjack-dealer-six-cards");
 }
 
 TEST_F(BlackJackTable, AStakeThatThePurseNoLongerCoversIsRefusedAtTheTap)

@@ -95,6 +95,25 @@ TEST_F(ClassicSlot, ALosingSpinStopsItsReelsInTurn)
     EXPECT_EQ(clock().pendingCount(), 1) << "only the music's end is awaited";
 }
 
+TEST_F(ClassicSlot, TheLeverSwingsDownWithEachSpinAndIsNoControl)
+{
+    const auto knobY = [this] { return clip("lever.knob").toStage({}).y(); };
+    const qreal upright = knobY();
+    EXPECT_FALSE(tappable("lever.knob"));
+    tapAt(clip("lever.knob").toStage({32, 32}));
+    EXPECT_THAT(takeEvents(), IsEmpty());
+    for (const Outcome& outcome : {LOSS, BARS}) {
+        script(outcome);
+        tap("spinBtn");
+        advance(200ms);
+        EXPECT_GT(knobY(), upright + 300);
+        shot("classic-lever-pulled");
+        advance(1s);
+        EXPECT_EQ(knobY(), upright);
+        advanceUntil([this] { return !busy(); });
+    }
+}
+
 TEST_F(ClassicSlot, AWinDrawsItsLinesInTurnUntilTheNextSpin)
 {
     tap("betIncrBtn");

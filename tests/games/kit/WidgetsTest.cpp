@@ -35,6 +35,20 @@ TEST(Card, TurnsInPerspectiveAndNeverShowsAMirroredSide)
     EXPECT_EQ(card.turn(), 372);
 }
 
+TEST(Card, IsEdgeOnByWhereItLiesWhateverItsSize)
+{
+    StageDriver stage;
+    for (const auto& [x, size] :
+         {std::pair{-145.0, QSizeF(100, 140)}, {-145.0, QSizeF(76, 106.4)}, {25.0, {76, 106.4}}}) {
+        auto& card = stage.root().addNew<Card>();
+        card.setPosition({x, 0});
+        card.setSize(size);
+        card.showCard();
+        stage.advance(200ms);
+        EXPECT_NEAR(card.turn(), 90 + 15 * (x + 50) / 640, 1e-9) << x << ' ' << size.width();
+    }
+}
+
 TEST(CoinStack, KeepsItsChipsInPlaceAsItGrows)
 {
     StageDriver stage;

@@ -102,13 +102,25 @@ def room():
             + rays(642, 340, 1000, 28, "#ffb347", opacity=0.07) + lights)
 
 
-def lever():
-    rod = across("#59626f #ffffff@.35 #9aa5b4@.6 #343b47")
+# The lever turns about its hub; the rod and the knob are drawn apart so that they can swing.
+LEVER_HUB = (1131, 418)
+LEVER_KNOB = (1133, 184)
+
+
+def lever_mount():
     return (rect(1084, 352, 34, 132, down(CHROME), "#1a1d24", 2, r=10)
-            + rect(1112, 380, 36, 76, down(CHROME), "#1a1d24", 2, r=14)
-            + path("M1122 410 1127 200H1139L1140 410Z", rod, "#1a1d24", 1.5)
-            + disc(1131, 418, 11, ball("#ffffff #59626f"), "#1a1d24")
-            + disc(1133, 184, 29, ball("#ff9d8c #e8112d@.4 #5c020c"), "#3a0208") + shine(1123, 172, 11, 7))
+            + rect(1112, 380, 36, 76, down(CHROME), "#1a1d24", 2, r=14))
+
+
+def lever_parts():
+    """The rod stands up from the hub and the knob sits on its end, each on a canvas of its own."""
+    rod = across("#59626f #ffffff@.35 #9aa5b4@.6 #343b47")
+    hub_x, hub_y = LEVER_HUB
+    knob_x, knob_y = LEVER_KNOB
+    save(ART + "lever/rod", 22, hub_y - 196, at(-1120, -196, path("M1122 410 1127 200H1139L1140 410Z", rod, "#1a1d24", 1.5)))
+    save(ART + "lever/hub", 26, 26, disc(0, 0, 11, ball("#ffffff #59626f"), "#1a1d24"), centred=True)
+    save(ART + "lever/knob", 64, 64, at(-knob_x, -knob_y, disc(knob_x, knob_y, 29, ball("#ff9d8c #e8112d@.4 #5c020c"),
+                                                               "#3a0208"), shine(1123, 172, 11, 7)), centred=True)
 
 
 def glass(x):
@@ -197,7 +209,8 @@ def main():
     segments = ["", *"abcdef bc abged abgcd fgbc afgcd afgecd abc abcdefg abcdfg".split()]
     for frame, lit in enumerate(segments, 1):
         save(f"{ART}digits/place{frame}", 32, 50, digit(lit), centred=True)
-    save(ART + "cabinet", 1366, 768, room(), glass(12), glass(1182), lever(), cabinet(), deck())
+    save(ART + "cabinet", 1366, 768, room(), glass(12), glass(1182), lever_mount(), cabinet(), deck())
+    lever_parts()
     save(ART + "darkLines", 820, 385, dark_lines())
     lines()
 

@@ -197,8 +197,11 @@ def baccarat():
             + ellipse(960, y + 4, 56, 38, "none", stroke=colour, stroke_opacity=0.6, stroke_width=2)
         )
 
+    # Each box holds a hand of three as the game lays it: cards of 76 by 106, 33 apart, from the first card's
+    # place 10 or 9 units inside the box's left edge.
     def box(left, name, colour, label_x):
-        corners = [project(x, y) for x, y in ((left, -304), (left + 150, -304), (left + 150, -136), (left, -136))]
+        right = left + 163
+        corners = [project(x, y) for x, y in ((left, -304), (right, -304), (right, -166), (left, -166))]
         return path(outline(corners), "#000", fill_opacity=0.14, stroke=colour, stroke_opacity=0.7, stroke_width=2.5) + text(
             name, label_x, 284, 40, colour, SLAB, 5
         )
@@ -206,7 +209,7 @@ def baccarat():
     return (
         felt("#9c1f36", "#3c0813")
         + box(-155, "PLAYER", "#a9d6ff", 630)
-        + box(15, "BANKER", "#ffd977", 1312)
+        + box(16, "BANKER", "#ffd977", 1312)
         + flourish(630, 330)
         + flourish(1312, 330)
         + "".join(place(*entry) for entry in BACCARAT_PLACES)

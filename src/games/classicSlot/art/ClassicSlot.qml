@@ -12,6 +12,29 @@ Clip {
     clip: true
 
     Picture { objectName: "bg"; source: "classicSlot/cabinet" }
+    // Swings down towards the player with each spin, from `pull` 0, upright, to 1. It only shows the spin.
+    Clip {
+        id: lever
+
+        property real pull: 0
+        readonly property real angle: pull * 115 * Math.PI / 180
+
+        objectName: "lever"
+
+        Picture {
+            x: 1120; y: 196
+            transformOrigin: Item.Bottom
+            scaleY: Math.cos(lever.angle)
+            source: "classicSlot/lever/rod"
+        }
+        Picture { x: 1118; y: 405; source: "classicSlot/lever/hub" }
+        Picture {
+            objectName: "knob"
+            x: 1101; y: 386 - 234 * Math.cos(lever.angle)
+            scale: 1 + 0.18 * Math.sin(lever.angle)
+            source: "classicSlot/lever/knob"
+        }
+    }
     PayGlass { x: 12; title: "3 ON A LINE"; codes: [7, 6, 8, 5]; payouts: root.payouts }
     PayGlass { x: 1182; title: "9 LINES"; codes: [4, 3, 2, 1]; payouts: root.payouts }
     Clip {
