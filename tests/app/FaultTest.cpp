@@ -257,6 +257,26 @@ TEST_P(Faults, LeaveTheAppUsableAndThePursesRight)
     }
 }
 
+// A server may leave `success` out of every reply that is no refusal.
+TEST_P(Faults, LeanRepliesAreUnderstoodAsTheUsualOnes)
+{
+    startAfresh();
+    GetParam().walk(app);
+    const QMap<QString, int> usualPosts = countRequests(app, "POST");
+
+    app.setLeanReplies(true);
+    startAfresh();
+    // To the end: each confirmation on the way has been shown and dismissed.
+    GetParam().walk(app);
+    EXPECT_FALSE(app.shown("MessageBox")) << app.text("MessageBox.Message").toStdString();
+    // The same requests, and none of them twice.
+    const QMap<QString, int> leanPosts = countRequests(app, "POST");
+    for (const QString& path : QStringList(usualPosts.keys()) + leanPosts.keys())
+        EXPECT_EQ(leanPosts.value(path), usualPosts.value(path)) << path.toStdString();
+    expectUsable(app);
+    expectPursesAgree(app);
+}
+
 TEST_P(Faults, HostileFieldsDoNotTripTheServer)
 {
     startAfresh();
