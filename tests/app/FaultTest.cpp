@@ -268,6 +268,7 @@ TEST_P(Faults, LeanRepliesAreUnderstoodAsTheUsualOnes)
     startAfresh();
     // To the end: each confirmation on the way has been shown and dismissed.
     GetParam().walk(app);
+    app.shot(QString("lean-") + GetParam().name);
     EXPECT_FALSE(app.shown("MessageBox")) << app.text("MessageBox.Message").toStdString();
     // The same requests, and none of them twice.
     const QMap<QString, int> leanPosts = countRequests(app, "POST");

@@ -300,6 +300,8 @@ TEST_F(SignIn, AnActingRequestIsAcceptedUnlessRefusedAndReadsOnlyWhatItNeeds)
         EXPECT_EQ(settled, accepted ? 1 : 0);
         EXPECT_EQ(app.shown("MessageBox"), !accepted);
         if (!accepted) {
+            if (body.startsWith("<html>") && action.url == BET_CREATE.url)
+                app.shot("shell-unreadable-answer");
             const QString told = app.dismissMessage();
             EXPECT_TRUE(told == "Refused" || told.startsWith("The server's answer could not be understood"))
                 << told.toStdString();

@@ -91,7 +91,7 @@ inline constexpr RemoteAction BET_GET{"/api/v1/bet/get", "get"};
 /// The chips that the bet took from the creator's side, and the title that the confirmation names.
 inline constexpr RemoteAction BET_CREATE{
     .url = "/api/v1/bet/create", .method = "post", .accepted = "bet.risk1# bet.title"};
-/// Nothing is read: the stake is the one that the user agreed to.
+/// Nothing is read: the purse follows the stake with the next user details.
 inline constexpr RemoteAction BET_ACCEPT{
     .url = "/api/v1/bet/accept", .method = "post", .accepted = ANY_OBJECT};
 /// Nothing is read.
