@@ -58,8 +58,8 @@ void Screen::sendBet(const RemoteAction& action, const Params& fields, const Ask
     Call(visit(), action, fields)
         .loading(t("app-betafriend-creating-bet", "Creating Bet"))
         .movesChips([asked](const Reply& reply) {
-            // A bare success still means that the server has taken the chips, which can be no other
-            // amount than the one that the user agreed to.
+            // The action asks for the chips taken, so these are the server's figure; the amount that the
+            // user agreed to is only a last resort.
             getMain().getUser().addChips(-reply["bet"][asked.riskField].numberOr(asked.risk));
             getMain().redrawPurse();
         })

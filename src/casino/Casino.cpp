@@ -162,6 +162,7 @@ void Casino::onBalanceUpdated(const ObjectEvent& event)
          {{"value", *value}, {"game", m_currentGame + 1}, {"room_id", roomId()}})
         .inBackground()
         .movesChips()
+        .expecting(changeReads())
         .send([this, report = Report{++m_reportsSent, roomId()}](const Reply& reply) {
             onUpdated(reply, report);
         });

@@ -45,6 +45,8 @@ protected:
         QString roomId;
     };
     int reportsSent() const { return m_reportsSent; }
+    /// What an accepted reply to a chip change must carry, as Call::expecting() has it.
+    virtual const char* changeReads() const { return nullptr; }
     /// The server has accepted a chip change.
     virtual void onUpdated(const Reply& reply, const Report& report);
     /// Closes the game that is shown, whatever it is doing, and its leave warning.

@@ -14,6 +14,8 @@ public:
 
 protected:
     void create() override { InitScreens(); }
+    /// The room purse as the server has it after the change.
+    const char* changeReads() const override { return "player.chips#"; }
     void onUpdated(const Reply& reply, const Report& report) override;
 
 private:

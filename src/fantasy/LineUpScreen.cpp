@@ -196,7 +196,7 @@ void LineUpScreen::send()
         getMain().getUser().purse(Purse::Tournament) -= contest.feeCharged(reply);
         getMain().redrawPurse();
     };
-    // A change costs nothing, but chips rest on it, so it too must be accepted in so many words.
+    // A change costs nothing, but chips rest on it, so a garbled answer does not count as saved.
     Call(this, isNew ? CasinoRemoteService::FANTASY_ENTER : CasinoRemoteService::FANTASY_CHANGE,
          {{"id", isNew ? m_contest.id : m_contest.entryId}, {"team", m_team->toJsonText(m_slots)}})
         .movesChips(settle)

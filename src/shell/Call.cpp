@@ -30,6 +30,12 @@ Call& Call::movesChips(Handler settle)
     return *this;
 }
 
+Call& Call::expecting(const char* marks)
+{
+    m_expected = marks;
+    return *this;
+}
+
 Call& Call::inBackground()
 {
     m_inBackground = true;
@@ -100,9 +106,10 @@ void Call::conclude(const Request& request, const Reply& reply)
 // be counted as chips moved or a record made.
 bool Call::isAcceptance(const Reply& reply) const
 {
-    if (!m_action.accepted)
-        return !m_movesChips || reply.isMap();
-    return reply["success"].value() == QJsonValue(true) || reply.carries(m_action.accepted);
+    if (!m_action.accepted && !m_movesChips)
+        return true;
+    return reply.isMap() && (!m_action.accepted || reply.carries(m_action.accepted)) &&
+           (!m_expected || reply.carries(m_expected));
 }
 
 void Call::report(const Request& request, const Reply& reply) const

@@ -7,8 +7,9 @@
 ///
 /// - The loading overlay goes down however the request ends.
 /// - A refusal goes through checkIfError(); a transport failure shows "Error" with a readable cause.
-/// - An action that names what its acceptance carries (RemoteAction::accepted) fails without it, and is
-///   told to the user like any other failure.
+/// - A reply refuses only when its `success` is false. An acting request (RemoteAction::accepted) is not
+///   accepted by a reply that is no JSON object or lacks what its action reads, and that is told to the
+///   user like any other failure.
 /// - A reply that comes after its owner, its user or a newer request has gone draws nothing.
 ///
 ///     Call(this, CasinoRemoteService::BET_GET, {{"id", id}})
@@ -25,10 +26,12 @@ public:
     /// Replaces the request that `slot` holds. The slot is active until the reply; stopping it drops the
     /// reply.
     Call& latest(Handle& slot);
-    /// The request moves chips, so only a JSON map counts as acceptance. `settle` runs on acceptance, before
-    /// the success handler and even if the owner has gone, provided that the same user is still signed in: it
-    /// must capture values only. A failure is told to that user wherever he is.
+    /// The request moves chips, so only a JSON object counts as acceptance. `settle` runs on acceptance,
+    /// before the success handler and even if the owner has gone, provided that the same user is still signed
+    /// in: it must capture values only. A failure is told to that user wherever he is.
     Call& movesChips(Handler settle = {});
+    /// What this caller reads of an accepted reply beyond what its action reads, in the same form.
+    Call& expecting(const char* marks);
     /// Nobody is waiting: the overlay is left alone, and a transport failure is only logged.
     Call& inBackground();
     /// Sees a refusal first, with the overlay down. Returning true says that the user has been told.
@@ -51,6 +54,7 @@ private:
     std::optional<QString> m_loadingText;
     bool m_movesChips = false;
     bool m_inBackground = false;
+    const char* m_expected = nullptr;
     Handler m_settle;
     Handler m_onSuccess;
     std::function<bool(const Request&, const Reply&)> m_intercept;

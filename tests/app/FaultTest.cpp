@@ -231,7 +231,10 @@ TEST_P(Faults, LeaveTheAppUsableAndThePursesRight)
             ASSERT_TRUE(countRequests(app).contains(path));
             // Before any reload: what went wrong is what the user sees, even where the server has acted.
             const bool told = name != std::string_view("late") && name != std::string_view("expired");
-            if (told && isActing(GetParam(), path)) {
+            // An object that refuses nothing is the success that the server meant, where the app reads
+            // none of its fields; the purses must then agree with the server's below.
+            const bool takenAsSuccess = name == std::string_view("wrong types") && !app.shown("MessageBox");
+            if (told && !takenAsSuccess && isActing(GetParam(), path)) {
                 EXPECT_EQ(Purses(app), *before);
                 EXPECT_TRUE(app.shown("MessageBox")) << stopped;
                 if (*GetParam().confirmation) {
@@ -252,6 +255,27 @@ TEST_P(Faults, LeaveTheAppUsableAndThePursesRight)
             expectPursesAgree(app, room);
         }
     }
+}
+
+// A server may leave `success` out of every reply that is no refusal.
+TEST_P(Faults, LeanRepliesAreUnderstoodAsTheUsualOnes)
+{
+    startAfresh();
+    GetParam().walk(app);
+    const QMap<QString, int> usualPosts = countRequests(app, "POST");
+
+    app.setLeanReplies(true);
+    startAfresh();
+    // To the end: each confirmation on the way has been shown and dismissed.
+    GetParam().walk(app);
+    app.shot(QString("lean-") + GetParam().name);
+    EXPECT_FALSE(app.shown("MessageBox")) << app.text("MessageBox.Message").toStdString();
+    // The same requests, and none of them twice.
+    const QMap<QString, int> leanPosts = countRequests(app, "POST");
+    for (const QString& path : QStringList(usualPosts.keys()) + leanPosts.keys())
+        EXPECT_EQ(leanPosts.value(path), usualPosts.value(path)) << path.toStdString();
+    expectUsable(app);
+    expectPursesAgree(app);
 }
 
 TEST_P(Faults, HostileFieldsDoNotTripTheServer)

@@ -185,9 +185,9 @@ TEST_F(Screens, ALateReplyDrawsNothingButStillCosts)
     EXPECT_FALSE(shown("ConfirmBetCreate"));
 }
 
-TEST_F(Screens, ABareSuccessCostsWhatTheUserAgreedTo)
+TEST_F(Screens, ABetCostsWhatTheServerSaysItTookAndABareSuccessTellsOfNothing)
 {
-    peer().script("bet/create", Script::garble(R"({"success":true})"));
+    peer().script("bet/create", Script::garble(R"({"bet":{"risk1":"110","title":"Race to the lake"}})"));
     createPersonalBet("100");
     EXPECT_EQ(text("ConfirmBetCreate.txtMessageText"), "Bet 'Race to the lake' Created!");
     EXPECT_EQ(headerBalance(), "$9,890");
@@ -199,7 +199,8 @@ TEST_F(Screens, ABareSuccessCostsWhatTheUserAgreedTo)
     type("Row0.WagerAmountTxt", "100");
     tap("Row0.Bet0Button");
     tap("CWYesBtn");
-    EXPECT_EQ(headerBalance(), "$8,890");
+    EXPECT_TRUE(dismissMessage().startsWith("The server's answer could not be understood"));
+    EXPECT_EQ(headerBalance(), "$9,890");
 }
 
 TEST_F(Screens, ARefereeSendsOneDecisionAtATime)

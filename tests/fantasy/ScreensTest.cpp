@@ -125,7 +125,12 @@ TEST_F(FantasyScreens, AnAcceptedEntryIsDeductedWhateverBecomesOfItsReply)
     EXPECT_EQ(dismissMessage(), "Not Enough Chips to Make Contest Fee!");
     main().setChips(5000, Purse::Tournament);
     tap("chipBtn");
+    // What an entry cost is the reply's to say, and without it the reply tells of nothing.
     peer().script("fantasy/enter", Script::raw(R"({"success": true, "fee": null})"));
+    tap("EnterBTN");
+    EXPECT_TRUE(dismissMessage().startsWith("The server's answer could not be understood"));
+    EXPECT_EQ(main().getChips(Purse::Tournament), 5000);
+    peer().script("fantasy/enter", Script::raw(R"({"fee": "5000"})"));
     tap("EnterBTN");
     EXPECT_EQ(headerBalance(), "$0");
 

@@ -6,6 +6,8 @@
 #include "shell/ZiruHeader.h"
 #include "support/app/AppDriver.h"
 
+#include <QJsonDocument>
+
 namespace {
 
 class SignIn : public testing::Test {
@@ -240,47 +242,109 @@ TEST_F(SignIn, AnAcceptedCallMovesChipsAfterItsScreenHasGoneButNotForAnotherUser
     EXPECT_EQ(failures, 1);
 }
 
-TEST_F(SignIn, AnActionIsAcceptedOnlyWithWhatItsAcceptanceCarries)
+// Every request that acts, with the leanest reply that tells of its success: no `success`, and only what
+// the app reads of it.
+TEST_F(SignIn, AnActingRequestIsAcceptedUnlessRefusedAndReadsOnlyWhatItNeeds)
 {
+    using namespace CasinoRemoteService;
     app.signUp();
     const struct {
         const RemoteAction& action;
-        QByteArray body;
-        bool accepted;
-    } replies[] = {
-        {CasinoRemoteService::CASINO_BCHANGE, R"({"success":true,"player":{"chips":9900}})", true},
-        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":{"chips":"9900.5"}})", true},
-        {CasinoRemoteService::CASINO_BCHANGE, R"({"success":true})", true},
-        {CasinoRemoteService::CASINO_BCHANGE, R"({"success":1})", false},
-        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":7,"wager":[]})", false},
-        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":{"chips":"x"}})", false},
-        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":{"chips":true}})", false},
-        {CasinoRemoteService::CASINO_BCHANGE, R"({"player":{"chips":[9900]}})", false},
-        {CasinoRemoteService::WAGER_CREATE_STRAIGHT, R"({"wager":{"id":"12"}})", true},
-        {CasinoRemoteService::WAGER_CREATE_STRAIGHT, R"({"wager":{"id":{}}})", false},
-        {CasinoRemoteService::FANTASY_ENTER, R"({"success":true,"fee":null})", true},
-        {CasinoRemoteService::FANTASY_ENTER, R"({"fee":[]})", false},
-        {CasinoRemoteService::BET_CREATE, R"({"bet":{"event_id":"3","risk1":"x"}})", false},
-        {CasinoRemoteService::PITBOSS_ENTER, R"({"player":{"can_horses":1}})", true},
-        {CasinoRemoteService::PITBOSS_ENTER, R"({"player":[{"chips":1}]})", false},
-        {CasinoRemoteService::PITBOSS_MULTI_SAVE, R"({"success":true})", true},
-        {CasinoRemoteService::PITBOSS_MULTI_SAVE, R"({"players":[null]})", false},
-        {CasinoRemoteService::PITBOSS_MULTI_SAVE, "<html><body>Bad gateway</body></html>", false},
-        // Nothing is asked of a request that only reads.
-        {CasinoRemoteService::PITBOSS_LIST, R"({"list":"x"})", true},
+        QByteArray lean;
+    } acting[] = {
+        {VALIDATE_PAYMENT, "{}"},
+        {PROVIDER2_PITBOSS_FIX, "{}"},
+        {WAGER_CREATE_STRAIGHT, R"({"wager":{"id":"12"}})"},
+        {WAGER_START_PARLAY, R"({"id":7})"},
+        {WAGER_CREATE_PARLAY, R"({"wager":{"id":7}})"},
+        {CASINO_BENTER, "{}"},
+        {CASINO_BCHANGE, "{}"},
+        {PITBOSS_DELETE_WAGER, "{}"},
+        {HORSES_CREATE_WAGER, "{}"},
+        {BET_CREATE, R"({"bet":{"risk1":"25.5","title":"Race"}})"},
+        {BET_ACCEPT, "{}"},
+        {BET_DECLINE, "{}"},
+        {BET_ON_FRIEND_CREATE, R"({"bet":{"risk":30,"title":"Race"}})"},
+        {BET_WINNER, "{}"},
+        {PITBOSS_CREATE, "{}"},
+        {PITBOSS_ENTER, R"({"player":{"chips":900}})"},
+        {PITBOSS_CASINO, "{}"},
+        {PITBOSS_INVITE, "{}"},
+        {PITBOSS_ACCEPT, "{}"},
+        {PITBOSS_DECLINE, "{}"},
+        {PITBOSS_DELETE, "{}"},
+        {PITBOSS_MULTI_SAVE, "{}"},
+        {FANTASY_CREATE, R"({"contest":{"id":"4"}})"},
+        {FANTASY_ENTER, R"({"fee":"100"})"},
+        {FANTASY_CHANGE, "{}"},
     };
-    for (const auto& reply : replies) {
-        SCOPED_TRACE(std::string(reply.action.url) + ": " + reply.body.toStdString());
-        app.peer().script(reply.action.url, Script::raw(reply.body));
-        bool accepted = false;
-        Call(&app.main(), reply.action).send([&](const Reply&) { accepted = true; });
+    const auto withSuccess = [](const QByteArray& lean, const QJsonValue& success) {
+        QJsonObject reply = QJsonDocument::fromJson(lean).object();
+        reply["success"] = success;
+        if (success == QJsonValue(false))
+            reply["cause"] = "Refused";
+        return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    };
+    const auto expectAnswer = [&](const RemoteAction& action, const char* expected, const QByteArray& body,
+                                  bool accepted) {
+        SCOPED_TRACE(std::string(action.url) + ": " + body.toStdString());
+        app.peer().script(action.url, Script::raw(body));
+        int settled = 0;
+        bool drawn = false;
+        Call(&app.main(), action)
+            .movesChips([&](const Reply&) { ++settled; })
+            .expecting(expected)
+            .send([&](const Reply&) { drawn = true; });
         app.settle();
-        EXPECT_EQ(accepted, reply.accepted);
-        EXPECT_EQ(app.shown("MessageBox"), !reply.accepted);
-        if (!reply.accepted) {
-            EXPECT_TRUE(app.dismissMessage().startsWith("The server's answer could not be understood"));
+        EXPECT_EQ(drawn, accepted);
+        EXPECT_EQ(settled, accepted ? 1 : 0);
+        EXPECT_EQ(app.shown("MessageBox"), !accepted);
+        if (!accepted) {
+            if (body.startsWith("<html>") && action.url == BET_CREATE.url)
+                app.shot("shell-unreadable-answer");
+            const QString told = app.dismissMessage();
+            EXPECT_TRUE(told == "Refused" || told.startsWith("The server's answer could not be understood"))
+                << told.toStdString();
         }
+    };
+
+    for (const auto& [action, lean] : acting) {
+        expectAnswer(action, nullptr, lean, true);
+        expectAnswer(action, nullptr, withSuccess(lean, 0), true);
+        expectAnswer(action, nullptr, withSuccess(lean, true), true);
+        // Whatever else it carries, only this is a refusal.
+        expectAnswer(action, nullptr, withSuccess(lean, false), false);
+        expectAnswer(action, nullptr, "{}", lean == "{}");
+        for (const char* unreadable : {"<html><body>Bad gateway</body></html>", "Bad gateway", "", "[{}]",
+                                       "12", R"({"wager":{"id":"12"})"})
+            expectAnswer(action, nullptr, unreadable, false);
     }
+
+    // What is read must be there with its type, though a room casino asks more of a chip change.
+    for (const auto& [action, expected, body, accepted] :
+         std::initializer_list<std::tuple<const RemoteAction&, const char*, QByteArray, bool>>{
+             {WAGER_CREATE_STRAIGHT, nullptr, R"({"wager":{"id":{}}})", false},
+             {WAGER_START_PARLAY, nullptr, R"({"id":null})", false},
+             {BET_CREATE, nullptr, R"({"bet":{"risk1":"x","title":"Race"}})", false},
+             {BET_CREATE, nullptr, R"({"bet":{"risk1":true,"title":"Race"}})", false},
+             {BET_ON_FRIEND_CREATE, nullptr, R"({"bet":{"title":"Race"}})", false},
+             {FANTASY_ENTER, nullptr, R"({"fee":null})", false},
+             {FANTASY_ENTER, nullptr, R"({"fee":[]})", false},
+             {PITBOSS_ENTER, nullptr, R"({"player":[{"chips":1}]})", false},
+             // A room without a package for next week.
+             {PITBOSS_CREATE, nullptr, R"({"pitboss":{"next":null}})", true},
+             {CASINO_BCHANGE, "player.chips#", R"({"player":{"chips":"9900.5"}})", true},
+             {CASINO_BCHANGE, "player.chips#", R"({"player":{"can_sports":1}})", false},
+             {CASINO_BCHANGE, "player.chips#", "{}", false},
+         })
+        expectAnswer(action, expected, body, accepted);
+
+    // Nothing is asked of a request that only reads, beyond what the screen makes of it.
+    app.peer().script(PITBOSS_LIST.url, Script::raw("<html><body>Bad gateway</body></html>"));
+    bool drawn = false;
+    Call(&app.main(), PITBOSS_LIST).send([&](const Reply&) { drawn = true; });
+    app.settle();
+    EXPECT_TRUE(drawn);
 }
 
 } // namespace

@@ -13,8 +13,10 @@ struct RemoteAction {
     Placeholder placeholders;
     /// Its fields and replies carry credentials or purchase data, and stay out of the log altogether.
     bool confidential = false;
-    /// What the reply to an acting request carries when it is accepted but does not say `success` true:
-    /// members named by dotted paths and separated by spaces, each with a text, number or flag, where a
-    /// trailing "#" asks for a number and "{}" for a map. Any other reply has not been understood.
+    /// Set for a request that acts: its reply counts as accepted only when it is a JSON object (a page of
+    /// markup or a garbled body may come from a server that has acted, and yet says nothing that could be
+    /// counted) and carries the members that this names. They are dotted paths separated by spaces, each
+    /// with a text, number or flag, where a trailing "#" asks for a number and "{}" for a map. An empty
+    /// text asks for nothing beyond the object. Whether a reply refuses is decided by `success` alone.
     const char* accepted = nullptr;
 };

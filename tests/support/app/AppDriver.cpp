@@ -5,12 +5,23 @@
 #include "platform/Stage.h"
 
 #include <QDir>
+#include <QJsonDocument>
 
 namespace {
 
 QString emailOf(const QString& name)
 {
     return name.toLower().remove(' ') + "@example.com";
+}
+
+Answer withoutSuccess(Answer answer)
+{
+    QJsonObject reply = QJsonDocument::fromJson(answer.body).object();
+    if (reply.value("success") == QJsonValue(true)) {
+        reply.remove("success");
+        answer.body = QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    }
+    return answer;
 }
 
 } // namespace
@@ -23,7 +34,9 @@ AppDriver::AppDriver()
 AppDriver::AppDriver(Options options)
     : m_options(std::move(options))
     , m_server({dataFolder(), [this] { return clock().currentTime().toUTC(); }, true, m_options.dailyBonus})
-    , m_peer([this](const Heard& request) { return forward(request); })
+    , m_peer([this](const Heard& request) {
+        return m_options.leanReplies ? withoutSuccess(forward(request)) : forward(request);
+    })
 {
     if (m_options.beforeStart)
         m_options.beforeStart(*this);

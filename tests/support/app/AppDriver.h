@@ -17,6 +17,9 @@ public:
         /// Changes each of the server's answers before the app reads it: for showing other data on the
         /// screens.
         std::function<void(Answer&)> reshape;
+        /// The server acts on every request, and the app gets each of its successful replies without
+        /// `success`, as a server may send them.
+        bool leanReplies = false;
         /// Both cover the screen unasked, and the bonus changes the balance.
         bool dailyBonus = false;
         bool interstitials = false;
@@ -32,6 +35,7 @@ public:
     /// For arranging and inspecting the server's state with run().
     server::Service& server() { return m_server; }
 
+    void setLeanReplies(bool lean) { m_options.leanReplies = lean; }
     /// Quits the app and starts it again on the same data folder and keychain.
     void restart();
     /// Sends the answers that the peer is holding, and settles.
