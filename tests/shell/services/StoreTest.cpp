@@ -75,6 +75,26 @@ TEST(Store, PaidChipsArriveExactlyOnceWhateverBecomesOfTheValidation)
     }
 }
 
+TEST(Store, ABareAnswerFinishesThePurchase)
+{
+    AppDriver app;
+    app.signUp();
+    for (const QByteArray& bare : {QByteArray("{}"), QByteArray(R"({"success": 0})")}) {
+        openChips(app);
+        app.peer().script("payments/validate", Script::garble(bare));
+        app.tap("Row0.BuyBtn");
+        app.tap("PaymentSheet.ConfirmBtn");
+        EXPECT_FALSE(app.shown("MessageBox"));
+    }
+    EXPECT_EQ(app.main().getChips(), 30'000);
+
+    app.restart();
+    app.peer().forget();
+    openChips(app);
+    EXPECT_TRUE(app.peer().requests("payments/validate").isEmpty());
+    EXPECT_EQ(app.serverChips(), 30'000);
+}
+
 TEST(Store, ARefusedReceiptIsToldOnceAndAnExpiredSignInJudgesNothing)
 {
     AppDriver app;
