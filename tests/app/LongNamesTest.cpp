@@ -99,6 +99,15 @@ protected:
         settle();
     }
 
+    /// The first game row of the lines in view, with a dot after it.
+    QString firstGame() const
+    {
+        QList<Clip*> rows = clip("PlaceBets.BetData.Rows").clips();
+        rows.removeIf([](const Clip* row) { return !row->objectName().startsWith("Game"); });
+        std::ranges::sort(rows, {}, &Clip::y);
+        return rows.isEmpty() ? QString() : rows.front()->objectName() + '.';
+    }
+
     void look(const QString& name)
     {
         SCOPED_TRACE(name.toStdString());
@@ -181,6 +190,47 @@ TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
     enterRoom();
     EXPECT_EQ(headerBalance(), "$123,456,789");
     look("room");
+}
+
+TEST_F(LongNames, WagersTicketsAndResultsShowThem)
+{
+    follow("sports/NFL");
+    QString game = firstGame();
+    ASSERT_FALSE(game.isEmpty());
+    enterAmount(game + "PSHomeBet", "12345678");
+    tap("ContinueBtn1");
+    look("straight-confirm");
+
+    startAtMainMenu();
+    for (const char* button :
+         {"SportsBtn", "ParlayBtn", "SportsFBallBtn", "SubmitBtn", "League101", "SubmitBtn2"})
+        tap(button);
+    game = firstGame();
+    tap(game + "PSHome");
+    tap(game + "OUAway");
+    tap("ContinueBtn1");
+    enterAmount("ToRiskTxt", "12345678");
+    tap("ContinueBtn1");
+    look("parlay-confirm");
+
+    follow("horses/us");
+    tap("Horses1Btn");
+    tap("DataContainer.Row0");
+    tap("RaceBlock.Row0.ChBoxWin");
+    tap("RaceBlock.Row1.ChBoxShow");
+    enterAmount("Stake.BetValue", "12345678");
+    tap("AddButton");
+    tap("TabExacta");
+    tap("ChBox");
+    tap("RaceBlock.Row0.Ch1");
+    tap("RaceBlock.Row1.Ch1");
+    tap("AddButton");
+    look("horses-ticket");
+
+    back();
+    back();
+    tap("Results1Btn");
+    look("horses-results");
 }
 
 } // namespace
