@@ -18,7 +18,7 @@ Box {
 
     Label {
         objectName: "txtText"
-        x: 1; width: root.width - 2; height: root.height
+        x: 4; width: root.width - 8; height: root.height
         size: 30; bold: root.sum; align: Text.AlignHCenter
         color: ["#000000", "#00ff00", "#e7322d"][root.frame - 1]
     }
