@@ -213,6 +213,19 @@ TEST_F(LongNames, WagersTicketsAndResultsShowThem)
     tap("ContinueBtn1");
     look("parlay-confirm");
 
+    follow("highschool");
+    tap("HSGirlsBBallBtn");
+    tap("SubmitBTN");
+    for (const char* select : {"PlaceBets.SelectState", "PlaceBets.SelectLeague"}) {
+        tap(QString(select) + ".btnSelectButton");
+        tap("Item1");
+    }
+    tap("PlaceBets.SubmitBTN");
+    look("school-lines");
+    tap("PlaceBets.SelectTeam.btnSelectButton");
+    look("school-teams");
+    tap("Item1");
+
     follow("horses/us");
     tap("Horses1Btn");
     tap("DataContainer.Row0");

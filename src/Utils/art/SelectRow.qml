@@ -19,7 +19,12 @@ SimpleSelectItem {
         x: 10
         width: root.width - (mark.visible ? 44 : 20)
         height: root.height
+        // A long label takes a second line before it shrinks, and never goes below the smallest text.
+        wrap: true
+        maxLines: 2
+        lineHeight: 0.9
         fit: true
+        smallest: Math.min(size, Theme.small)
         color: root.selected ? Theme.gold : Theme.text
     }
     Icon { id: mark; objectName: "mcMark"; x: root.width - 28; y: 13; size: 18; name: "star"; tint: Theme.gold }
