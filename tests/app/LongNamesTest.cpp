@@ -228,6 +228,7 @@ TEST_F(LongNames, WagersTicketsAndResultsShowThem)
 
     follow("horses/us");
     tap("Horses1Btn");
+    look("horses-tracks");
     tap("DataContainer.Row0");
     tap("RaceBlock.Row0.ChBoxWin");
     tap("RaceBlock.Row1.ChBoxShow");
@@ -244,6 +245,8 @@ TEST_F(LongNames, WagersTicketsAndResultsShowThem)
     back();
     tap("Results1Btn");
     look("horses-results");
+    tap("TrackSelect.btnSelectButton");
+    look("horses-results-tracks");
 }
 
 } // namespace
