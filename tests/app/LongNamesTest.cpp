@@ -247,6 +247,11 @@ TEST_F(LongNames, WagersTicketsAndResultsShowThem)
     look("horses-results");
     tap("TrackSelect.btnSelectButton");
     look("horses-results-tracks");
+
+    follow("horses/uk");
+    tap("Horses2Btn");
+    tap("DataContainer.Row0");
+    look("horses-named-race");
 }
 
 } // namespace
