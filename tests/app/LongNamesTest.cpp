@@ -248,6 +248,13 @@ TEST_F(LongNames, WagersTicketsAndResultsShowThem)
     tap("TrackSelect.btnSelectButton");
     look("horses-results-tracks");
 
+    startAtMainMenu();
+    tapProfileMenu("DailyFiguresBtn");
+    tap("TotalTotal");
+    look("wager-details");
+    tap("DetailsBox.CloseBtn");
+    tap("closeBtn");
+
     follow("horses/uk");
     tap("Horses2Btn");
     tap("DataContainer.Row0");
