@@ -17,8 +17,9 @@ SimpleSelectItem {
     Label {
         objectName: "txtText"
         x: 10
+        y: 2
         width: root.width - (mark.visible ? 44 : 20)
-        height: root.height
+        height: root.height - 4
         // A long label takes a second line before it shrinks, and never goes below the smallest text.
         wrap: true
         maxLines: 2
