@@ -119,6 +119,15 @@ protected:
         settle();
     }
 
+    /// The first game row of the lines in view, with a dot after it.
+    QString firstGame() const
+    {
+        QList<Clip*> rows = clip("PlaceBets.BetData.Rows").clips();
+        rows.removeIf([](const Clip* row) { return !row->objectName().startsWith("Game"); });
+        std::ranges::sort(rows, {}, &Clip::y);
+        return rows.isEmpty() ? QString() : rows.front()->objectName() + '.';
+    }
+
     void look(const QString& name)
     {
         SCOPED_TRACE(name.toStdString());
@@ -220,6 +229,75 @@ TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
     look("room");
     tap("MyAccountButton");
     look("room-account");
+}
+
+TEST_F(LongNames, WagersTicketsAndResultsShowThem)
+{
+    follow("sports/NFL");
+    QString game = firstGame();
+    ASSERT_FALSE(game.isEmpty());
+    enterAmount(game + "PSHomeBet", "12345678");
+    tap("ContinueBtn1");
+    look("straight-confirm");
+
+    startAtMainMenu();
+    for (const char* button :
+         {"SportsBtn", "ParlayBtn", "SportsFBallBtn", "SubmitBtn", "League101", "SubmitBtn2"})
+        tap(button);
+    game = firstGame();
+    tap(game + "PSHome");
+    tap(game + "OUAway");
+    tap("ContinueBtn1");
+    enterAmount("ToRiskTxt", "12345678");
+    tap("ContinueBtn1");
+    look("parlay-confirm");
+
+    follow("highschool");
+    tap("HSGirlsBBallBtn");
+    tap("SubmitBTN");
+    for (const char* select : {"PlaceBets.SelectState", "PlaceBets.SelectLeague"}) {
+        tap(QString(select) + ".btnSelectButton");
+        tap("Item1");
+    }
+    tap("PlaceBets.SubmitBTN");
+    look("school-lines");
+    tap("PlaceBets.SelectTeam.btnSelectButton");
+    look("school-teams");
+    tap("Item1");
+
+    follow("horses/us");
+    tap("Horses1Btn");
+    look("horses-tracks");
+    tap("DataContainer.Row0");
+    tap("RaceBlock.Row0.ChBoxWin");
+    tap("RaceBlock.Row1.ChBoxShow");
+    enterAmount("Stake.BetValue", "12345678");
+    tap("AddButton");
+    tap("TabExacta");
+    tap("ChBox");
+    tap("RaceBlock.Row0.Ch1");
+    tap("RaceBlock.Row1.Ch1");
+    tap("AddButton");
+    look("horses-ticket");
+
+    back();
+    back();
+    tap("Results1Btn");
+    look("horses-results");
+    tap("TrackSelect.btnSelectButton");
+    look("horses-results-tracks");
+
+    startAtMainMenu();
+    tapProfileMenu("DailyFiguresBtn");
+    tap("TotalTotal");
+    look("wager-details");
+    tap("DetailsBox.CloseBtn");
+    tap("closeBtn");
+
+    follow("horses/uk");
+    tap("Horses2Btn");
+    tap("DataContainer.Row0");
+    look("horses-named-race");
 }
 
 } // namespace

@@ -24,6 +24,7 @@ Item {
             objectName: root.prefix + modelData
             x: 136 + index * 146
             width: 144
+            inset: 4
             sum: root.sum || index === 7
         }
     }

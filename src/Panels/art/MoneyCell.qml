@@ -6,6 +6,7 @@ Box {
     id: root
 
     property bool sum
+    property int inset: 1      // between the amount and the border
 
     width: 124
     height: 60
@@ -18,7 +19,7 @@ Box {
 
     Label {
         objectName: "txtText"
-        x: 1; width: root.width - 2; height: root.height
+        x: root.inset; width: root.width - 2 * root.inset; height: root.height
         size: 30; bold: root.sum; align: Text.AlignHCenter
         color: ["#000000", "#00ff00", "#e7322d"][root.frame - 1]
     }

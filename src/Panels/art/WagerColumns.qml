@@ -14,7 +14,7 @@ Item {
 
     Caption { id: when; x: 12; width: 116; height: root.height }
     Caption { objectName: "txtTypeLabel"; x: 144; width: 96; height: root.height }
-    Caption { objectName: "txtDescriptionLabel"; x: 248; width: root.width - 548; height: root.height }
-    Caption { id: first; x: root.width - 292; width: 136; height: root.height; align: Text.AlignRight }
+    Caption { objectName: "txtDescriptionLabel"; x: 248; width: root.width - 556; height: root.height }
+    Caption { id: first; x: root.width - 304; width: 136; height: root.height; align: Text.AlignRight }
     Caption { id: second; x: root.width - 148; width: 136; height: root.height; align: Text.AlignRight }
 }

@@ -17,7 +17,7 @@ ListRow {
 
     Label { id: when; x: 12; width: 116; height: root.height; size: Theme.small; color: Theme.muted; wrap: true; fit: true; keepTogether: Theme.timeOfDay }
     Label { objectName: "Type"; x: 144; width: 96; height: root.height; size: Theme.small; wrap: true; fit: true }
-    Label { id: title; objectName: "Title"; x: 248; y: 9; width: root.width - 548; size: Theme.small; bold: true; wrap: true; visible: text !== "" }
+    Label { id: title; objectName: "Title"; x: 248; y: 9; width: root.width - 556; size: Theme.small; bold: true; wrap: true; visible: text !== "" }
     Label {
         id: description
         objectName: "Description"
@@ -26,7 +26,7 @@ ListRow {
         keepTogether: Theme.dateAndTime
         color: title.text === "" ? Theme.text : Theme.muted
     }
-    Amount { id: first; x: root.width - 292 }
+    Amount { id: first; x: root.width - 304 }
     Amount { id: second; x: root.width - 148 }
     Box { objectName: "Divider"; y: root.height - 1; width: root.width; height: 1; radius: 0; color: Theme.line }
 }

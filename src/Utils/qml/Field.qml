@@ -11,6 +11,9 @@ InputField {
     property bool password: false
     // Whether a phone raises its own keyboard when the field gets the focus.
     property bool softKeyboard: true
+    // A text wider than the field shrinks, down to `smallest`, before it is cut off.
+    property bool fit: false
+    property int smallest: Theme.small
     property color ground: Theme.well
     property alias placeholder: hint.text
     property alias placeholderColor: hint.color
@@ -41,6 +44,11 @@ InputField {
         fit: true
         visible: !root.focused && root.text === ""
     }
+    TextMetrics {
+        id: natural
+        font { family: root.family; pixelSize: root.size; bold: root.bold }
+        text: root.fit ? input.text : ""
+    }
     TextInput {
         id: input
 
@@ -51,7 +59,13 @@ InputField {
         color: root.color
         selectionColor: Theme.gold
         selectedTextColor: Theme.ink
-        font { family: root.family; pixelSize: root.size; bold: root.bold; hintingPreference: Font.PreferNoHinting }
+        font {
+            family: root.family
+            pixelSize: natural.advanceWidth > width
+                       ? Math.max(root.smallest, Math.floor(root.size * width / natural.advanceWidth)) : root.size
+            bold: root.bold
+            hintingPreference: Font.PreferNoHinting
+        }
         horizontalAlignment: root.align
         verticalAlignment: TextInput.AlignVCenter
         echoMode: root.password ? TextInput.Password : TextInput.Normal

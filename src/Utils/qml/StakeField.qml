@@ -13,4 +13,5 @@ Field {
     softKeyboard: false
     restrict: "0-9"
     maxChars: 12
+    fit: true
 }

@@ -22,8 +22,13 @@ ListRow {
         keepTogether: /[A-Z][a-z]{2} \d+, \d{4}|Race \d+/g
     }
     Label { id: details; objectName: "BetDetails"; x: 10; y: place.y + Math.max(place.height, 22) + 4; width: row.width - 20; size: Theme.small; bold: true; wrap: true }
-    Label { objectName: "BetsTotal"; x: 10; y: row.controlsY; width: 100; height: 44; size: Theme.small; fit: true }
-    StakeField { objectName: "BetValue"; x: 114; y: row.controlsY; width: 104 }
-    Button { objectName: "DetailsButton"; x: 224; y: row.controlsY; width: row.width - x - 4; height: 44; textSize: Theme.small }
+    // The count, the amount and the combinations button share one line: the amount takes what is left.
+    Label { id: count; objectName: "BetsTotal"; x: 10; y: row.controlsY; width: Math.min(implicitWidth, 100); height: 44; size: Theme.small; fit: true }
+    StakeField {
+        objectName: "BetValue"
+        x: count.x + count.width + 6; y: row.controlsY
+        width: combinations.visible ? combinations.x - 6 - x : 180
+    }
+    Button { id: combinations; objectName: "DetailsButton"; x: row.width - 144; y: row.controlsY; width: 140; height: 44; textSize: Theme.small }
     Label { objectName: "BetTotal"; x: 10; y: row.controlsY + 45; width: row.width - 20; height: 26; size: Theme.small; bold: true; fit: true; color: Theme.won }
 }

@@ -12,8 +12,10 @@ Item {
     visible: number.text !== ""
 
     Title { id: number; objectName: "RaceNumber"; y: 2; width: 110; height: 30; size: 26; color: Theme.gold; fit: true }
-    Label { objectName: "RaceName"; x: 114; width: root.width - 380; height: 30; bold: true; fit: true }
+    // The name takes what the distance leaves it, and never more than 580.
+    Label { objectName: "RaceName"; x: 114; width: Math.min(distance.x - x - 24, 580); height: 30; bold: true; fit: true }
     Row {
+        id: distance
         anchors.right: parent.right
         y: 2
         spacing: 8

@@ -17,7 +17,7 @@ Page {
         width: page.contentWidth
         height: 154
 
-        TrackHeading { x: 20; y: 14 }
+        TrackHeading { x: 20; y: 14; width: 376 }
         RaceHeading {
             x: 420
             y: 16

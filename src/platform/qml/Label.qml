@@ -10,6 +10,7 @@ TextField {
     property alias verticalAlign: drawn.verticalAlignment
     property alias lineHeight: drawn.lineHeight
     property alias maxLines: drawn.maximumLineCount
+    property alias elide: drawn.elide   // where a text too long is cut: the end unless set
     property real spacing: 0
     property bool wrap: false
     property bool capitals: false   // drawn in capitals; the text itself stays as set

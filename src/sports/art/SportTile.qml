@@ -31,5 +31,6 @@ Tile {
             maxLines: 4
         }
     }
-    Clip { objectName: "GameCheck"; x: root.width - 68; y: 12; width: 56; height: 56 }
+    // In the corner, clear of the emblem's sparkles.
+    Clip { objectName: "GameCheck"; x: root.width - 62; y: 6; width: 56; height: 56 }
 }
