@@ -184,9 +184,12 @@ TEST(Straight, PlaceBetLogsEachLineAndWager)
     const QString game = ann.game(1);
     ann.enterAmount(game + "OUAwayBet", "1250");
     ann.enterAmount(game + "PSHomeBet", "100");
+    // The log is the run's, so only what Place Bet writes counts, whatever was wagered before.
+    Utils::debug("place bet");
     ann.proceed();
 
     QStringList logged = Utils::getDebugTrace().split('\n');
+    logged.remove(0, logged.lastIndexOf("¬ place bet") + 1);
     logged.removeIf([](const QString& entry) { return !entry.startsWith("¬ [ZiruLine"); });
     const QString id = "eventID=" + game.sliced(4).chopped(1) + ' ';
     ASSERT_EQ(logged.size(), 4);
