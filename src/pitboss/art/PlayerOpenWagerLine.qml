@@ -16,5 +16,6 @@ WagerLine {
         borderColor: Theme.lost
     }
     Person { x: 12; width: 220 }
-    Icon { x: root.width - 38; y: (root.height - height) / 2; visible: root.label === "deletable"; name: "trash"; tint: Theme.lost }
+    // Centred in the room that the row leaves after its to-win column, clear of a large amount.
+    Icon { x: root.width - 34; y: (root.height - height) / 2; visible: root.label === "deletable"; name: "trash"; tint: Theme.lost }
 }
