@@ -13,8 +13,11 @@ namespace {
 constexpr qint64 NINE_DIGITS = 123'456'789;
 const QString LONGER = " Featherstonehaugh-Worthington";
 
-bool holdsNames(const QString& key)
+bool holdsNames(const QString& key, const QJsonObject& owner)
 {
+    // A tournament's name picks its tile, so only the name it shows grows.
+    if (owner.contains("selection"))
+        return key == "nameI18N";
     static const QSet<QString> keys{"name",    "homeTeam", "awayTeam", "horseName",   "horse",       "jockey",
                                     "trainer", "raceName", "team1",    "bettor_name", "bettee_name", "team2"};
     return keys.contains(key);
@@ -31,9 +34,10 @@ QJsonValue lengthened(const QJsonValue& value, bool names)
         return array;
     }
     if (value.isObject()) {
-        QJsonObject object = value.toObject();
+        const QJsonObject original = value.toObject();
+        QJsonObject object = original;
         for (auto field = object.begin(); field != object.end(); ++field)
-            *field = lengthened(*field, holdsNames(field.key()));
+            *field = lengthened(*field, holdsNames(field.key(), original));
         return object;
     }
     return value;
@@ -146,19 +150,13 @@ TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
     look("menu");
 
     const std::pair<const char*, const char*> places[] = {
-        {"sports/NFL", "straight"},
-        {"sports/soccer", "soccer"},
-        {"highschool", "school"},
-        {"tournaments/NBA", "tournament"},
-        {"casino", "casino"},
-        {"casino/blackjack", "blackjack"},
-        {"casino/roulette", "roulette"},
-        {"casino/videopoker", "poker"},
-        {"casino/baccarat", "baccarat"},
-        {"casino/frescatos", "fivereel"},
-        {"casino/classic", "classic"},
-        {"betafriend", "friends"},
-        {"fantasy", "fantasy"},
+        {"sports/NFL", "straight"},        {"sports/soccer", "soccer"},
+        {"highschool", "school"},          {"tournaments", "tournaments"},
+        {"tournaments/NBA", "tournament"}, {"casino", "casino"},
+        {"casino/blackjack", "blackjack"}, {"casino/roulette", "roulette"},
+        {"casino/videopoker", "poker"},    {"casino/baccarat", "baccarat"},
+        {"casino/frescatos", "fivereel"},  {"casino/classic", "classic"},
+        {"betafriend", "friends"},         {"fantasy", "fantasy"},
     };
     for (const auto& [link, name] : places) {
         follow(link);
