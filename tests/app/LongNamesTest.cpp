@@ -150,18 +150,31 @@ TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
     look("menu");
 
     const std::pair<const char*, const char*> places[] = {
-        {"sports/NFL", "straight"},        {"sports/soccer", "soccer"},
-        {"highschool", "school"},          {"tournaments", "tournaments"},
-        {"tournaments/NBA", "tournament"}, {"casino", "casino"},
-        {"casino/blackjack", "blackjack"}, {"casino/roulette", "roulette"},
-        {"casino/videopoker", "poker"},    {"casino/baccarat", "baccarat"},
-        {"casino/frescatos", "fivereel"},  {"casino/classic", "classic"},
-        {"betafriend", "friends"},         {"fantasy", "fantasy"},
+        {"sports/NFL", "straight"},
+        {"sports/soccer", "soccer"},
+        {"highschool", "school"},
+        {"tournaments/NBA", "tournament"},
+        {"casino", "casino"},
+        {"casino/blackjack", "blackjack"},
+        {"casino/roulette", "roulette"},
+        {"casino/videopoker", "poker"},
+        {"casino/baccarat", "baccarat"},
+        {"casino/frescatos", "fivereel"},
+        {"casino/classic", "classic"},
+        {"betafriend", "friends"},
+        {"fantasy", "fantasy"},
     };
     for (const auto& [link, name] : places) {
         follow(link);
         look(name);
     }
+
+    follow("tournaments");
+    for (const char* league : {"NFL", "NBA", "MLB", "NCAAF", "NCAAB", "NHL"}) {
+        const QString heading = QString("League%1Btn.txtText").arg(league);
+        EXPECT_FALSE(clip(heading).property("truncated").toBool()) << text(heading).toStdString();
+    }
+    look("tournaments");
 
     follow("horses/us");
     tap("Horses1Btn");
