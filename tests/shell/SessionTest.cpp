@@ -328,6 +328,8 @@ TEST_F(SignIn, AnActingRequestIsAcceptedUnlessRefusedAndReadsOnlyWhatItNeeds)
          std::initializer_list<std::tuple<const RemoteAction&, const char*, QByteArray, bool>>{
              {WAGER_CREATE_STRAIGHT, nullptr, R"({"wager":{"id":{}}})", false},
              {WAGER_START_PARLAY, nullptr, R"({"id":null})", false},
+             {WAGER_START_PARLAY, nullptr, R"({"id":true})", false},
+             {FANTASY_CREATE, nullptr, R"({"contest":{"id":false}})", false},
              {BET_CREATE, nullptr, R"({"bet":{"risk1":"x","title":"Race"}})", false},
              {BET_CREATE, nullptr, R"({"bet":{"risk1":true,"title":"Race"}})", false},
              {BET_ON_FRIEND_CREATE, nullptr, R"({"bet":{"title":"Race"}})", false},
