@@ -285,19 +285,20 @@ TEST_F(SignIn, AnActingRequestIsAcceptedUnlessRefusedAndReadsOnlyWhatItNeeds)
             reply["cause"] = "Refused";
         return QJsonDocument(reply).toJson(QJsonDocument::Compact);
     };
+    // A caller that moves no chips of its own relies on the action alone to refuse what is unreadable.
     const auto expectAnswer = [&](const RemoteAction& action, const char* expected, const QByteArray& body,
-                                  bool accepted) {
+                                  bool accepted, bool movesChips = true) {
         SCOPED_TRACE(std::string(action.url) + ": " + body.toStdString());
         app.peer().script(action.url, Script::raw(body));
         int settled = 0;
         bool drawn = false;
-        Call(&app.main(), action)
-            .movesChips([&](const Reply&) { ++settled; })
-            .expecting(expected)
-            .send([&](const Reply&) { drawn = true; });
+        Call call(&app.main(), action);
+        if (movesChips)
+            call.movesChips([&](const Reply&) { ++settled; });
+        call.expecting(expected).send([&](const Reply&) { drawn = true; });
         app.settle();
         EXPECT_EQ(drawn, accepted);
-        EXPECT_EQ(settled, accepted ? 1 : 0);
+        EXPECT_EQ(settled, accepted && movesChips ? 1 : 0);
         EXPECT_EQ(app.shown("MessageBox"), !accepted);
         if (!accepted) {
             if (body.startsWith("<html>") && action.url == BET_CREATE.url)
@@ -318,6 +319,8 @@ TEST_F(SignIn, AnActingRequestIsAcceptedUnlessRefusedAndReadsOnlyWhatItNeeds)
         for (const char* unreadable : {"<html><body>Bad gateway</body></html>", "Bad gateway", "", "[{}]",
                                        "12", R"({"wager":{"id":"12"})"})
             expectAnswer(action, nullptr, unreadable, false);
+        expectAnswer(action, nullptr, "<html><body>Bad gateway</body></html>", false, false);
+        expectAnswer(action, nullptr, lean, true, false);
     }
 
     // What is read must be there with its type, though a room casino asks more of a chip change.
@@ -325,6 +328,8 @@ TEST_F(SignIn, AnActingRequestIsAcceptedUnlessRefusedAndReadsOnlyWhatItNeeds)
          std::initializer_list<std::tuple<const RemoteAction&, const char*, QByteArray, bool>>{
              {WAGER_CREATE_STRAIGHT, nullptr, R"({"wager":{"id":{}}})", false},
              {WAGER_START_PARLAY, nullptr, R"({"id":null})", false},
+             {WAGER_START_PARLAY, nullptr, R"({"id":true})", false},
+             {FANTASY_CREATE, nullptr, R"({"contest":{"id":false}})", false},
              {BET_CREATE, nullptr, R"({"bet":{"risk1":"x","title":"Race"}})", false},
              {BET_CREATE, nullptr, R"({"bet":{"risk1":true,"title":"Race"}})", false},
              {BET_ON_FRIEND_CREATE, nullptr, R"({"bet":{"title":"Race"}})", false},

@@ -61,7 +61,8 @@ bool Reply::carries(const char* marks) const
         for (const QString& key : mark.chopped(number ? 1 : map ? 2 : 0).split('.'))
             member = member[key];
         const QJsonValue& value = member.value();
-        const bool plain = value.isString() || value.isDouble() || (value.isBool() && !number);
+        // A flag names no record and counts no chips.
+        const bool plain = value.isString() || value.isDouble();
         if (map ? !value.isObject() : !plain || (number && std::isnan(member.number())))
             return false;
     }

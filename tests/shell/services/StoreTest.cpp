@@ -15,7 +15,9 @@ void openChips(AppDriver& app, const QString& kind = "GameChipsBtn")
 TEST(Store, SellsEachKindOnEitherPlatform)
 {
     for (const QString version : {"AND 9", "IOS 17"}) {
-        AppDriver app({.beforeStart = [&](AppDriver& driver) { driver.device().version = version; }});
+        // One of them against a server that leaves `success` out.
+        AppDriver app({.beforeStart = [&](AppDriver& driver) { driver.device().version = version; },
+                       .leanReplies = version == "IOS 17"});
         app.signUp();
         app.tap("buyChipsBtn");
         app.shot("store-kinds");

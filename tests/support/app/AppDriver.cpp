@@ -35,7 +35,8 @@ AppDriver::AppDriver(Options options)
     : m_options(std::move(options))
     , m_server({dataFolder(), [this] { return clock().currentTime().toUTC(); }, true, m_options.dailyBonus})
     , m_peer([this](const Heard& request) {
-        return m_options.leanReplies ? withoutSuccess(forward(request)) : forward(request);
+        const bool lean = m_options.leanReplies && request.path.startsWith("/api/");
+        return lean ? withoutSuccess(forward(request)) : forward(request);
     })
 {
     if (m_options.beforeStart)

@@ -17,8 +17,8 @@ public:
         /// Changes each of the server's answers before the app reads it: for showing other data on the
         /// screens.
         std::function<void(Answer&)> reshape;
-        /// The server acts on every request, and the app gets each of its successful replies without
-        /// `success`, as a server may send them.
+        /// The server acts on every request, and the app gets each successful reply of the REST interface
+        /// without `success`, as a server may send them. The stand-ins for the phone's services keep theirs.
         bool leanReplies = false;
         /// Both cover the screen unasked, and the bonus changes the balance.
         bool dailyBonus = false;
