@@ -29,7 +29,7 @@ QJsonValue lengthened(const QJsonValue& value, bool names)
         return value.toString() + LONGER;
     if (value.isArray()) {
         QJsonArray array;
-        for (const QJsonValue& element : value.toArray())
+        for (const auto& element : value.toArray())
             array.append(lengthened(element, names));
         return array;
     }
