@@ -11,8 +11,9 @@ namespace {
 constexpr QPointF PLAYER_CARD1{-145, -285};
 constexpr QPointF DEALER_CARD1{25, -285};
 /// A hand of three fits its box on the felt, between its first card and the other hand's, with nearly
-/// half of each covered card in view: the cards lie a little smaller than the shoe's and further apart.
-constexpr QSizeF HAND_CARD{76, 106.4};
+/// half of each covered card in view: the cards lie a little smaller than the shoe's (76 by 106.4) and
+/// further apart.
+constexpr qreal HAND_SCALE = 0.76;
 constexpr QPointF HAND_STEP{33, -4};
 
 constexpr std::array<QPointF, 3> WIN_LABEL_POINTS{{{986, 361}, {1061, 486}, {1062, 659}}};
@@ -25,7 +26,7 @@ Baccarat::Baccarat(Clip& root)
     , m_history(child("history"))
 {
     kit::onHover(child("helpBtn"), this, [this](bool over) { kit::fade(child("paytable"), over, 350ms); });
-    cards().setHandSize(HAND_CARD);
+    cards().setHandScale(HAND_SCALE);
 }
 
 kit::TableSettings& Baccarat::settings()

@@ -87,8 +87,10 @@ void Card::geometryChange(const QRectF& geometry, const QRectF& old)
 void Card::project()
 {
     const qreal middle = width() / 2;
-    const QPointF eye = m_eye ? m_eye->toPointF() - position() : QPointF(middle, height() * 0.4);
-    const qreal eyeHeight = m_eye ? m_eye->z() : 5 * width();
+    // The viewer stands in the parent's frame; a stretched card measures him in its own units.
+    const qreal stretch = scaleX() > 0 ? scaleX() : 1;
+    const QPointF eye = m_eye ? (m_eye->toPointF() - position()) / stretch : QPointF(middle, height() * 0.4);
+    const qreal eyeHeight = m_eye ? m_eye->z() / stretch : 5 * width();
 
     const auto cast = [&](qreal degrees) {
         const qreal cos = std::cos(qDegreesToRadians(degrees));

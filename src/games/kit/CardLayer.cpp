@@ -45,6 +45,15 @@ Tween fly(Card& card, const QTransform& from, const QTransform& to, Millis durat
     return Tween::value(&card, duration, 0, 1, move).ease(QEasingCurve::Linear);
 }
 
+Tween stretch(Card& card, qreal from, qreal to, Millis duration)
+{
+    const auto resize = [&card](double scale) {
+        card.setScaleX(scale);
+        card.setScaleY(scale);
+    };
+    return Tween::value(&card, duration, from, to, resize).ease(QEasingCurve::Linear);
+}
+
 } // namespace
 
 CardLayer::CardLayer(Clip& holder, const SoundsProxy& sounds)
@@ -89,23 +98,17 @@ Card& CardLayer::dealCardTo(PlayingCard face, QPointF place, Millis offset, bool
     fly(card, AT_MOUTH, QTransform::fromTranslate(place.x(), place.y()), TO_PLACE)
         .delay(offset + toMouth)
         .then(&card, arrive);
-    if (m_handSize != card.size()) {
-        Tween::to(card, TO_PLACE, {{"width", m_handSize.width()}, {"height", m_handSize.height()}})
-            .ease(QEasingCurve::Linear)
-            .delay(offset + toMouth);
-    }
+    if (m_handScale != 1)
+        stretch(card, 1, m_handScale, TO_PLACE).delay(offset + toMouth);
     m_sounds.playFlipSound(offset + toMouth + 350ms);
     return card;
 }
 
 void CardLayer::discard(Card& card, Millis delay)
 {
-    Tween::to(card, 350ms,
-              {{"x", DISCARD.x()},
-               {"y", DISCARD.y()},
-               {"rotation", 7},
-               {"width", Card::WIDTH},
-               {"height", Card::HEIGHT}})
+    if (m_handScale != 1)
+        stretch(card, m_handScale, 1, 350ms).delay(delay);
+    Tween::to(card, 350ms, {{"x", DISCARD.x()}, {"y", DISCARD.y()}, {"rotation", 7}})
         .delay(delay)
         .onStart(&card, [&card] {
             card.raise();
@@ -120,7 +123,7 @@ QPointF CardLayer::transformCoordinates(QPointF point) const
 
 QPointF CardLayer::valuePoint(const Card& card) const
 {
-    return transformCoordinates(card.position() + QPointF(card.width() - 14, -10));
+    return transformCoordinates(card.position() + QPointF(card.width() * card.scaleX() - 14, -10));
 }
 
 } // namespace kit

@@ -19,9 +19,10 @@ public:
     /// Turns the card down and slides it to the discard pile.
     void discard(Card& card, Millis delay);
 
-    /// How big a dealt card lies in its hand. It leaves the shoe at the full size, and goes back to it on
-    /// its way to the discard pile.
-    void setHandSize(QSizeF size) { m_handSize = size; }
+    /// How much smaller than in the shoe a dealt card lies in its hand. It shrinks on its way from the
+    /// shoe's mouth and grows back on its way to the discard pile, as a stretch, so that its faces are
+    /// drawn once at one size.
+    void setHandScale(qreal scale) { m_handScale = scale; }
 
     /// A point of this layer in the table's frame, rounded to whole units.
     QPointF transformCoordinates(QPointF point) const;
@@ -32,7 +33,7 @@ private:
     Card& addToShoe();
 
     const SoundsProxy& m_sounds;
-    QSizeF m_handSize{Card::WIDTH, Card::HEIGHT};
+    qreal m_handScale = 1;
 };
 
 } // namespace kit
