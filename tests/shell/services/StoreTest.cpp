@@ -105,6 +105,7 @@ TEST(Store, ARefusedReceiptIsToldOnceAndAnExpiredSignInJudgesNothing)
     app.peer().script("payments/validate", Script::refuse("The app store did not confirm this purchase"));
     app.tap("Row0.BuyBtn");
     app.tap("PaymentSheet.ConfirmBtn");
+    app.shot("store-refused");
     EXPECT_EQ(app.dismissMessage(), "The app store did not confirm this purchase");
 
     app.restart();
