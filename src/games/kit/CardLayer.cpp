@@ -45,13 +45,9 @@ Tween fly(Card& card, const QTransform& from, const QTransform& to, Millis durat
     return Tween::value(&card, duration, 0, 1, move).ease(QEasingCurve::Linear);
 }
 
-Tween stretch(Card& card, qreal from, qreal to, Millis duration)
+Tween stretch(Card& card, qreal scale, Millis duration)
 {
-    const auto resize = [&card](double scale) {
-        card.setScaleX(scale);
-        card.setScaleY(scale);
-    };
-    return Tween::value(&card, duration, from, to, resize).ease(QEasingCurve::Linear);
+    return Tween::to(card, duration, {{"scaleX", scale}, {"scaleY", scale}}).ease(QEasingCurve::Linear);
 }
 
 } // namespace
@@ -99,7 +95,7 @@ Card& CardLayer::dealCardTo(PlayingCard face, QPointF place, Millis offset, bool
         .delay(offset + toMouth)
         .then(&card, arrive);
     if (m_handScale != 1)
-        stretch(card, 1, m_handScale, TO_PLACE).delay(offset + toMouth);
+        stretch(card, m_handScale, TO_PLACE).delay(offset + toMouth);
     m_sounds.playFlipSound(offset + toMouth + 350ms);
     return card;
 }
@@ -107,7 +103,7 @@ Card& CardLayer::dealCardTo(PlayingCard face, QPointF place, Millis offset, bool
 void CardLayer::discard(Card& card, Millis delay)
 {
     if (m_handScale != 1)
-        stretch(card, m_handScale, 1, 350ms).delay(delay);
+        stretch(card, 1, 350ms).delay(delay);
     Tween::to(card, 350ms, {{"x", DISCARD.x()}, {"y", DISCARD.y()}, {"rotation", 7}})
         .delay(delay)
         .onStart(&card, [&card] {
