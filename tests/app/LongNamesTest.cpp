@@ -34,10 +34,9 @@ QJsonValue lengthened(const QJsonValue& value, bool names)
         return array;
     }
     if (value.isObject()) {
-        const QJsonObject original = value.toObject();
-        QJsonObject object = original;
+        QJsonObject object = value.toObject();
         for (auto field = object.begin(); field != object.end(); ++field)
-            *field = lengthened(*field, holdsNames(field.key(), original));
+            *field = lengthened(*field, holdsNames(field.key(), object));
         return object;
     }
     return value;

@@ -23,6 +23,16 @@ void stakeThreeGames(Bettor& ann)
     ann.proceed();
 }
 
+/// Sends the three wagers with their replies held, and gives what they risk together.
+double holdThreeWagers(Bettor& ann)
+{
+    stakeThreeGames(ann);
+    const double all = typedAmount(ann.text("Risking"));
+    ann.peer().script(STRAIGHT, Script::hold());
+    ann.proceed();
+    return all;
+}
+
 TEST(Straight, FromTheMenuToAcceptedWagers)
 {
     Bettor ann;
@@ -203,10 +213,7 @@ TEST(Straight, PlaceBetLogsEachLineAndWager)
 TEST(Straight, LinesThatArriveDuringTheUploadLeaveTheBetsAlone)
 {
     Bettor ann;
-    stakeThreeGames(ann);
-    const double all = typedAmount(ann.text("Risking"));
-    ann.peer().script(STRAIGHT, Script::hold());
-    ann.proceed();
+    const double all = holdThreeWagers(ann);
     auto* screen = ann.main().navigation().findChild<StraightWager*>();
     ASSERT_TRUE(screen);
     screen->findChild<ZiruLinesHandler*>()->RetrieveLines({}, "1H");
@@ -282,10 +289,7 @@ TEST(Straight, AFailureInTheMiddleChargesOnlyWhatWasAccepted)
 TEST(Straight, AnUploadOutlivesItsScreen)
 {
     Bettor ann;
-    stakeThreeGames(ann);
-    const double all = typedAmount(ann.text("Risking"));
-    ann.peer().script(STRAIGHT, Script::hold());
-    ann.proceed();
+    const double all = holdThreeWagers(ann);
     ann.main().enableMainScreen();
     ann.releaseReplies();
     EXPECT_EQ(ann.headerBalance(), formatChips(10'000 - all));
@@ -296,9 +300,7 @@ TEST(Straight, AnUploadOutlivesItsScreen)
 TEST(Straight, APurseThatShrinksStopsTheUpload)
 {
     Bettor ann;
-    stakeThreeGames(ann);
-    ann.peer().script(STRAIGHT, Script::hold());
-    ann.proceed();
+    holdThreeWagers(ann);
     ann.main().getUser().chips = 150.5;
     ann.releaseReplies();
     ann.shot("straight-not-enough");

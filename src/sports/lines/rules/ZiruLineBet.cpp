@@ -3,6 +3,11 @@
 namespace sports {
 namespace {
 
+const char* kindName(BetKind kind)
+{
+    return std::array{"Straight", "Parlay", "Teaser"}[int(kind) - 1];
+}
+
 QString pickText(const ZiruLineBet& bet)
 {
     const Offer offer = bet.offer(bet.pick);
@@ -62,13 +67,13 @@ QString ZiruLineBet::toString() const
     const Offer taken = offer(pick);
     return QString("[ZiruLineBet eventID=%1 type=%2 line=%3 side=%4 points=%5 price=%6 amount=%7 risk=%8 "
                    "win=%9]")
-        .arg(eventID, form()["bet_type"].toString(), getWagerType(), getSide(), numberText(taken.points),
+        .arg(eventID, kindName(BetType), getWagerType(), getSide(), numberText(taken.points),
              numberText(taken.price), numberText(BetAmount), numberText(Risk), numberText(ToWin));
 }
 
 QJsonObject ZiruLineBet::form() const
 {
-    QJsonObject fields{{"bet_type", std::array{"Straight", "Parlay", "Teaser"}[int(BetType) - 1]},
+    QJsonObject fields{{"bet_type", kindName(BetType)},
                        {"event_id", eventID},
                        {"time", origDateTime},
                        {"period", Period},
