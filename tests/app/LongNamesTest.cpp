@@ -122,15 +122,6 @@ protected:
         settle();
     }
 
-    /// The first game row of the lines in view, with a dot after it.
-    QString firstGame() const
-    {
-        QList<Clip*> rows = clip("PlaceBets.BetData.Rows").clips();
-        rows.removeIf([](const Clip* row) { return !row->objectName().startsWith("Game"); });
-        std::ranges::sort(rows, {}, &Clip::y);
-        return rows.isEmpty() ? QString() : rows.front()->objectName() + '.';
-    }
-
     void look(const QString& name)
     {
         SCOPED_TRACE(name.toStdString());
@@ -244,9 +235,7 @@ TEST_F(LongNames, EverySectionShowsThemWithNineDigitPurses)
 TEST_F(LongNames, WagersTicketsAndResultsShowThem)
 {
     follow("sports/NFL");
-    QString game = firstGame();
-    ASSERT_FALSE(game.isEmpty());
-    enterAmount(game + "PSHomeBet", "12345678");
+    enterAmount(game(0) + "PSHomeBet", "12345678");
     tap("ContinueBtn1");
     look("straight-confirm");
 
@@ -254,9 +243,9 @@ TEST_F(LongNames, WagersTicketsAndResultsShowThem)
     for (const char* button :
          {"SportsBtn", "ParlayBtn", "SportsFBallBtn", "SubmitBtn", "League101", "SubmitBtn2"})
         tap(button);
-    game = firstGame();
-    tap(game + "PSHome");
-    tap(game + "OUAway");
+    const QString row = game(0);
+    tap(row + "PSHome");
+    tap(row + "OUAway");
     tap("ContinueBtn1");
     enterAmount("ToRiskTxt", "12345678");
     tap("ContinueBtn1");

@@ -19,16 +19,6 @@ void Bettor::openNfl(const QString& kind)
         tap(button);
 }
 
-QString Bettor::game(int index, const QString& within) const
-{
-    QList<Clip*> rows = clip(within + ".BetData.Rows").clips();
-    rows.removeIf([](const Clip* row) { return !row->objectName().startsWith("Game"); });
-    std::ranges::sort(rows, {}, &Clip::y);
-    if (index >= rows.size())
-        throw std::logic_error("There are not so many games in view");
-    return rows[index]->objectName() + '.';
-}
-
 void Bettor::choose(const QString& select, int item)
 {
     tap(select + ".btnSelectButton");

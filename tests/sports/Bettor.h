@@ -16,8 +16,6 @@ public:
 
     /// From the main menu to the lines of the NFL. `kind` is the button on the bet-kind menu.
     void openNfl(const QString& kind = "StraightWagerBtn");
-    /// The name of the n-th game row in view, from 0, with a dot after it.
-    QString game(int index, const QString& within = "PlaceBets") const;
     /// Item 0 of a school select is its placeholder.
     void choose(const QString& select, int item);
     void submitSchoolFilter(const QString& within = "PlaceBets");

@@ -173,6 +173,16 @@ void AppDriver::choose(const QString& select, const QString& label)
     throw std::logic_error("The select does not offer " + label.toStdString());
 }
 
+QString AppDriver::game(int index, const QString& within) const
+{
+    QList<Clip*> rows = clip(within + ".BetData.Rows").clips();
+    rows.removeIf([](const Clip* row) { return !row->objectName().startsWith("Game"); });
+    std::ranges::sort(rows, {}, &Clip::y);
+    if (index >= rows.size())
+        throw std::logic_error("There are not so many games in view");
+    return rows[index]->objectName() + '.';
+}
+
 QString AppDriver::dismissMessage()
 {
     QString message = text("MessageBox.Message");

@@ -57,6 +57,8 @@ public:
     void enterAmount(const QString& path, const QString& digits);
     /// Opens the select and taps the item with that label.
     void choose(const QString& select, const QString& label);
+    /// The name of the n-th game row in view on a lines board, from 0, with a dot after it.
+    QString game(int index, const QString& within = "PlaceBets") const;
 
     /// The text of the message box, which is then dismissed. Throws when none is shown.
     QString dismissMessage();
