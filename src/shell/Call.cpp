@@ -108,8 +108,7 @@ bool Call::isAcceptance(const Reply& reply) const
 {
     if (!m_action.accepted && !m_movesChips)
         return true;
-    return reply.isMap() && (!m_action.accepted || reply.carries(m_action.accepted)) &&
-           (!m_expected || reply.carries(m_expected));
+    return reply.isMap() && reply.carries(m_action.accepted) && reply.carries(m_expected);
 }
 
 void Call::report(const Request& request, const Reply& reply) const

@@ -20,7 +20,8 @@ public:
 
     /// `success` is exactly false. A missing one, or 0, is a success.
     bool failed() const;
-    /// Whether the members that `marks` names are there, as RemoteAction::accepted describes them.
+    /// Whether the members that `marks` names are there, as RemoteAction::accepted describes them. Null
+    /// `marks` name none.
     bool carries(const char* marks) const;
     QString cause() const { return (*this)["cause"].text(); }
     /// The text "400" counts as 400.

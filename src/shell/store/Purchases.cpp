@@ -22,6 +22,15 @@ QString fingerprint(const Purchase& purchase)
     return QCryptographicHash::hash(purchase.details.toUtf8(), QCryptographicHash::Sha256).toHex();
 }
 
+// A refusal is the server's answer, with its cause. A lost or garbled answer, or one on a failed exchange (an
+// error page of the server or of something on the way), leaves unknown whether the purchase was credited, and
+// an expired sign-in means that nobody looked at the receipt: those are asked again at the next opening.
+bool refusesReceipt(const Request& request, const Reply& reply)
+{
+    return !request.isError && reply.failed() && !reply.fromTransport() &&
+           reply.code() != ZiruMain::SESSION_EXPIRED;
+}
+
 } // namespace
 
 Purchases::Purchases(InAppPurchase& service)
@@ -138,15 +147,6 @@ void Purchases::validate(const Purchase& purchase)
             finish(purchase);
             getMain().loadUserDetails(false);
         });
-}
-
-// A refusal is the server's answer, with its cause. A lost or garbled answer, or one on a failed exchange (an
-// error page of the server or of something on the way), leaves unknown whether the purchase was credited, and
-// an expired sign-in means that nobody looked at the receipt: those are asked again at the next opening.
-bool Purchases::refusesReceipt(const Request& request, const Reply& reply)
-{
-    return !request.isError && reply.failed() && !reply.fromTransport() &&
-           reply.code() != ZiruMain::SESSION_EXPIRED;
 }
 
 void Purchases::finish(const Purchase& purchase)

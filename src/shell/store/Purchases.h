@@ -6,8 +6,6 @@
 #include <QHash>
 
 class InAppPurchase;
-class Reply;
-struct Request;
 
 /// The app's dealings with the app store.
 ///
@@ -34,7 +32,6 @@ private:
     void onPurchaseSuccess(const Json& report);
     void onPurchaseError(const QString& data);
     void validate(const Purchase& purchase);
-    static bool refusesReceipt(const Request& request, const Reply& reply);
     void finish(const Purchase& purchase);
 
     InAppPurchase& m_service;
