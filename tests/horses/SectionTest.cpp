@@ -289,7 +289,14 @@ TEST_F(HorsesTest, ResultsNeverStayUnderAnotherHeading)
 
     chooseDay("2027-03-20");
     EXPECT_FALSE(shown("Race1") || shown("Row0") || shown("TrackName"));
+    // Nothing stays of the track's card, nor an empty select beside it.
+    EXPECT_FALSE(shown("TrackCard") || shown("TrackSelect"));
+    EXPECT_EQ(text("DataContainer.Empty"), "There are no results for this day.");
     shot("horses-results-none");
+
+    chooseDay("2027-03-09");
+    EXPECT_TRUE(shown("TrackCard") && shown("TrackSelect") && shown("Race1"));
+    EXPECT_FALSE(shown("DataContainer.Empty"));
 }
 
 TEST_F(HorsesTest, AScheduleThatComesAfterBackOpensNothing)
