@@ -110,6 +110,9 @@ void ResultsScreen::showTracks(const QList<HorsesTrack>& tracks)
         items += SelectItem{track.name, track.code};
     m_trackSelect.setItems(items);
     m_trackSelect.setSelectedIndex(0);
+    // A day without tracks has nothing to choose and no race to show.
+    m_trackSelect.setVisible(!tracks.isEmpty());
+    child("TrackCard").setVisible(!tracks.isEmpty());
     showTrack(clip(), {});
     showText(clip(), "DataContainer.Empty", {});
     displayResults({});

@@ -116,14 +116,15 @@ void Ticket::goFilterRenderedBets()
 
 void Ticket::showRows()
 {
-    // What may wrap is shown before the row is measured.
-    const auto showWrapping = [this](Clip& row, int index) {
+    // What the row's height depends on is shown before the row is measured.
+    const auto showMeasured = [this](Clip& row, int index) {
         const HorseBet& bet = m_lines[index].bet;
         showText(row, "BetType", tU("app-horses-label-bet-ticket", "BET TICKET") + " - " + bet.getBetType());
         showText(row, "BetInfo", bet.track().name + " - " + bet.race().date + " - " + raceTitle(bet.race()));
         showText(row, "BetDetails", bet.getSelectionValue());
+        row.child("DetailsButton").setVisible(bet.isExotic());
     };
-    setMeasuredRows(rows(), this, std::ssize(m_lines), "horses/HorsesBet", showWrapping,
+    setMeasuredRows(rows(), this, std::ssize(m_lines), "horses/HorsesBet", showMeasured,
                     std::bind_front(&Ticket::fillRow, this));
 }
 
@@ -144,7 +145,6 @@ void Ticket::fillRow(Clip& row, int index)
         goFilterRenderedBets();
     });
 
-    row.child("DetailsButton").setVisible(bet.isExotic());
     applyWording(row, {{"DetailsButton", "app-horses-button-details", "View Details", Upper}});
     onButton(row.child("DetailsButton"), this,
              [this, id](const PointerEvent& click) { showDetails(line(id).bet.combos(), click.position); });

@@ -3,6 +3,8 @@
 #include "server/horses/Tote.h"
 #include "shell/Phrases.h"
 
+#include <numeric>
+
 namespace horses {
 namespace {
 
@@ -61,12 +63,15 @@ TEST_F(HorsesTest, ATicketIsPlacedGradedAndPaid)
     shot("horses-trifecta");
     add();
     EXPECT_EQ(betText(2, "BetType"), "BET TICKET - Trifecta BOX WITH KEY");
-    // A row grows with its title, place and selection, however they wrap, and the next one starts below it.
+    // A row grows with its title, place and selection, however they wrap, and the next one starts just below
+    // it, with or without a combinations button.
     for (const int index : {0, 1}) {
         Clip& row = clip(QString("BetDataContainer.Row%1").arg(index));
         const Clip& total = row.child("BetTotal");
-        EXPECT_GE(clip(QString("BetDataContainer.Row%1").arg(index + 1)).y(),
-                  row.y() + total.y() + total.height());
+        const qreal gap = clip(QString("BetDataContainer.Row%1").arg(index + 1)).y() -
+                          (row.y() + total.y() + total.height());
+        EXPECT_GE(gap, 0) << index;
+        EXPECT_LE(gap, 12) << index;
     }
     EXPECT_EQ(betText(2, "BetsTotal"), "bets: 6 @");
     EXPECT_EQ(text("TotalBet"), "$290");
@@ -247,6 +252,39 @@ TEST_F(HorsesTest, TheCardFollowsTheBetTypeAndTheOptions)
     EXPECT_FALSE(shown("WarningHorsesBox"));
 }
 
+TEST_F(HorsesTest, TheLargestTicketShowsWhole)
+{
+    // The most that the stake field takes, on every runner of the largest field that races, boxed in a
+    // Superfecta: 24 × 23 × 22 × 21 combinations.
+    const QString most = "999999999999";
+    const double risk = most.toDouble() * 255024;
+    QList<int> field(24);
+    std::iota(field.begin(), field.end(), 1);
+    serveRaces({race(1, 900, {"Superfecta"}, int(field.size()))});
+    openTrack();
+    tap("ChBox");
+    tick("Ch1", field);
+    add(most);
+    tick("Ch1", field);
+    add();
+    enterAmount("BetDataContainer.Row1.BetValue", most);
+
+    EXPECT_EQ(text("Stake.BetValue"), "$999,999,999,999");
+    EXPECT_EQ(betText(0, "BetValue"), "999,999,999,999");
+    EXPECT_EQ(betText(1, "BetValue"), "$999,999,999,999");
+    EXPECT_EQ(betText(0, "BetsTotal"), "bets: 255024 @");
+    EXPECT_EQ(betText(1, "BetTotal"), "Ticket Total: " + formatChips(risk));
+    EXPECT_EQ(text("TotalBet"), formatChips(2 * risk));
+    for (const char* path : {"Row0.BetsTotal", "Row0.BetTotal", "Row1.BetTotal", "TotalBet"})
+        EXPECT_FALSE(clip(path).property("truncated").toBool()) << path;
+    // A field shows its text whole when it needs no scrolling.
+    for (const char* path : {"Stake.BetValue", "Row0.BetValue", "Row1.BetValue"}) {
+        const auto* editor = clip(path).property("editor").value<QQuickItem*>();
+        EXPECT_LE(editor->property("contentWidth").toReal(), editor->width()) << path;
+    }
+    shot("horses-ticket-largest");
+}
+
 TEST_F(HorsesTest, ABracketIsTickedOnTheFirstRunnerOfItsPost)
 {
     openTrack(3);
@@ -289,7 +327,14 @@ TEST_F(HorsesTest, ResultsNeverStayUnderAnotherHeading)
 
     chooseDay("2027-03-20");
     EXPECT_FALSE(shown("Race1") || shown("Row0") || shown("TrackName"));
+    // Nothing stays of the track's card, nor an empty select beside it.
+    EXPECT_FALSE(shown("TrackCard") || shown("TrackSelect"));
+    EXPECT_EQ(text("DataContainer.Empty"), "There are no results for this day.");
     shot("horses-results-none");
+
+    chooseDay("2027-03-09");
+    EXPECT_TRUE(shown("TrackCard") && shown("TrackSelect") && shown("Race1"));
+    EXPECT_FALSE(shown("DataContainer.Empty"));
 }
 
 TEST_F(HorsesTest, AScheduleThatComesAfterBackOpensNothing)

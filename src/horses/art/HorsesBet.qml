@@ -6,9 +6,9 @@ ListRow {
     id: row
 
     // A long title, place or selection wraps, and the row grows with it.
-    readonly property real controlsY: details.y + Math.max(details.implicitHeight, 24) + 5
+    readonly property real controlsY: details.y + Math.max(details.implicitHeight, combinations.visible ? combinations.height : 24) + 5
 
-    height: controlsY + 74
+    height: controlsY + 76
     borderColor: Theme.line
 
     // The wrapping labels take their own heights, which follow their texts at once.
@@ -21,14 +21,17 @@ ListRow {
         size: Theme.small; wrap: true; color: Theme.muted
         keepTogether: /[A-Z][a-z]{2} \d+, \d{4}|Race \d+/g
     }
-    Label { id: details; objectName: "BetDetails"; x: 10; y: place.y + Math.max(place.height, 22) + 4; width: row.width - 20; size: Theme.small; bold: true; wrap: true }
-    // The count, the amount and the combinations button share one line: the amount takes what is left.
-    Label { id: count; objectName: "BetsTotal"; x: 10; y: row.controlsY; width: Math.min(implicitWidth, 100); height: 44; size: Theme.small; fit: true }
-    StakeField {
-        objectName: "BetValue"
-        x: count.x + count.width + 6; y: row.controlsY
-        width: combinations.visible ? combinations.x - 6 - x : 180
+    // The combinations button stands beside the selection, so that the amount and the total below have the
+    // whole width for the largest figures.
+    Label {
+        id: details
+        objectName: "BetDetails"
+        x: 10; y: place.y + Math.max(place.height, 22) + 4
+        width: (combinations.visible ? combinations.x - 6 : row.width - 10) - x
+        size: Theme.small; bold: true; wrap: true
     }
-    Button { id: combinations; objectName: "DetailsButton"; x: row.width - 144; y: row.controlsY; width: 140; height: 44; textSize: Theme.small }
-    Label { objectName: "BetTotal"; x: 10; y: row.controlsY + 45; width: row.width - 20; height: 26; size: Theme.small; bold: true; fit: true; color: Theme.won }
+    Button { id: combinations; objectName: "DetailsButton"; x: row.width - 144; y: details.y - 2; width: 140; height: 44; textSize: Theme.small }
+    Label { id: count; objectName: "BetsTotal"; x: 10; y: row.controlsY; width: Math.min(implicitWidth, 150); height: 44; size: Theme.small; fit: true }
+    StakeField { objectName: "BetValue"; x: count.x + count.width + 6; y: row.controlsY; width: row.width - 10 - x }
+    Label { objectName: "BetTotal"; x: 10; y: row.controlsY + 48; width: row.width - 20; height: 26; size: Theme.small; bold: true; fit: true; color: Theme.won }
 }

@@ -70,12 +70,13 @@ Page {
             Caption { objectName: "BoxLabel"; x: 16; width: 84; height: 52; text: "Combine" }
             CheckBox { objectName: "ChBox"; x: 104; y: 4; width: 100; text: "Box" }
             CheckBox { objectName: "ChBoxKey"; x: 206; y: 4; width: 184; text: "Box with key" }
-            Caption { objectName: "txtLabelBetAmount"; x: 396; width: 90; height: 52; align: Text.AlignRight }
+            Caption { objectName: "txtLabelBetAmount"; x: 384; width: 82; height: 52; align: Text.AlignRight }
             Clip {
                 objectName: "Stake"
-                x: 496
+                x: 472
 
-                StakeField { id: stake; objectName: "BetValue"; width: 164; height: 52; placeholder: "$" }
+                // Wide enough for the largest stake that it takes.
+                StakeField { id: stake; objectName: "BetValue"; width: 192; height: 52; padding: 6; placeholder: "$" }
                 Box { objectName: "InputBG"; anchors.fill: stake; radius: 8; totalFrames: 2; visible: frame === 2; color: "#22ff4050"; borderColor: Theme.lost; borderWidth: 2 }
             }
             Button { objectName: "AddButton"; x: 672; width: 216; kind: "positive"; icon: "plus" }

@@ -11,7 +11,10 @@ Page {
     IconButton { objectName: "CalBTN"; x: 878; y: 76; width: 52; height: 52; icon: "calendar" }
     Select { objectName: "TrackSelect"; autoText: true; maxItems: 7; x: 942; y: 76; width: 400 }
 
+    // The track and its races, shown while the day has a track.
     Panel {
+        id: trackCard
+        objectName: "TrackCard"
         x: Theme.margin
         y: page.contentTop
         width: page.contentWidth
@@ -31,9 +34,10 @@ Page {
         Caption { objectName: "txtLabelRaces"; x: 20; y: 98; width: 84; height: 44 }
         Clip { objectName: "RaceContainer"; x: 108; y: 98 }
     }
+    // Without the track's card, the results take its place.
     Panel {
         x: Theme.margin
-        y: 308
+        y: trackCard.visible ? 308 : page.contentTop
         width: 840
         height: page.contentBottom - y
 
@@ -54,7 +58,7 @@ Page {
     }
     Panel {
         x: 878
-        y: 308
+        y: trackCard.visible ? 308 : page.contentTop
         width: 464
         height: page.contentBottom - y
 

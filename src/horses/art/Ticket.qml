@@ -16,8 +16,9 @@ Panel {
     }
     List { id: rows; objectName: "BetDataContainer"; x: 10; y: 12; width: 390; height: 476; step: 160 }
     Rectangle { x: 1; y: 494; width: root.width - 2; height: 1; color: Theme.line }
-    Caption { objectName: "txtTotalBetsText"; x: 16; y: 498; width: 160; height: 44; size: Theme.body }
-    Label { objectName: "TotalBet"; x: 180; y: 498; width: 208; height: 44; size: 28; bold: true; fit: true; align: Text.AlignRight; color: Theme.gold }
+    // The total takes what its caption leaves, and shrinks only for the very largest sums.
+    Caption { id: totalCaption; objectName: "txtTotalBetsText"; x: 16; y: 498; width: Math.min(implicitWidth, 170); height: 44; size: Theme.body }
+    Label { objectName: "TotalBet"; x: totalCaption.x + totalCaption.width + 10; y: 498; width: root.width - 16 - x; height: 44; size: 28; bold: true; fit: true; align: Text.AlignRight; color: Theme.gold }
     Button { objectName: "RemoveBTN"; x: 12; y: 546; width: 164; capitals: true }
     Button { objectName: "PlaceBTN"; x: 186; y: 546; width: 206; kind: "primary"; capitals: true }
 
