@@ -2,17 +2,29 @@
 
 #include "platform/Numbers.h"
 
+#include <QLocale>
+
 QString formatNumbers(double value, bool grouping)
 {
     if (!std::isfinite(value))
         return "0.00";
-    const QString digits = QString::number(std::floor(std::round(std::abs(value) * 100) / 100), 'f', 0);
+    // The fraction alone is rounded, so that a value too large to count in cents keeps its digits.
+    const double size = std::abs(value);
+    double whole = std::floor(size);
+    if (std::round((size - whole) * 100) >= 100)
+        whole += 1;
+    const QString digits = QString::number(whole, 'f', QLocale::FloatingPointShortest);
     return (value < 0 ? "-" : "") + (grouping ? groupDigits(digits) : digits);
 }
 
 QString formatChips(double value)
 {
     return '$' + formatNumbers(value);
+}
+
+QString plainAmount(double value)
+{
+    return std::isfinite(value) ? numberText(value) : "0.00";
 }
 
 QString stripCommas(QString text)

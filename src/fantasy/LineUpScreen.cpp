@@ -6,6 +6,7 @@
 #include "fantasy/LeagueButtons.h"
 #include "fantasy/SlotRows.h"
 #include "platform/Clock.h"
+#include "platform/Numbers.h"
 #include "platform/TextField.h"
 #include "shell/Call.h"
 #include "shell/Phrases.h"
@@ -133,8 +134,8 @@ void LineUpScreen::fillPlayerRow(Clip& row, const FantasyPlayer& player)
     showText(row, "NameText", player.name);
     showText(row, "PositionText", player.position);
     showText(row, "GameText", player.game);
-    row.text("FPPGText").setText(numberText(player.FPPG));
-    row.text("OPRKText").setText(numberText(player.OPRK));
+    row.text("FPPGText").setText(plainNumber(player.FPPG));
+    row.text("OPRKText").setText(plainNumber(player.OPRK));
     row.text("SalaryText").setText(formatChips(player.salary));
     onButton(row.child("AcceptButton"), this, [this, player] {
         if (m_team->accept(player, m_slots))

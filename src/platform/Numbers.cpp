@@ -12,6 +12,11 @@ QString numberText(double value)
     return QString::number(value == 0 ? 0.0 : value, 'f', QLocale::FloatingPointShortest);
 }
 
+QString plainNumber(double value)
+{
+    return std::isfinite(value) ? numberText(value) : QString();
+}
+
 double toNumber(const QString& text)
 {
     const QString trimmed = text.trimmed();

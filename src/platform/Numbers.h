@@ -8,6 +8,8 @@ inline constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
 /// The shortest text that reads back as the same number, never in exponent form and never "-0".
 QString numberText(double value);
+/// As numberText, for a screen: empty when the value is no number, or no finite one.
+QString plainNumber(double value);
 
 /// The number that the whole text spells, blanks around it aside. An empty text is 0, anything else NaN.
 double toNumber(const QString& text);

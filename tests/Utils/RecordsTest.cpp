@@ -5,11 +5,33 @@
 TEST(Amounts, ShowTheWholePartAfterRoundingToCents)
 {
     const std::pair<double, const char*> cases[] = {
-        {1234.5, "1,234"},      {1234.996, "1,235"},   {0.4, "0"}, {-0.4, "-0"}, {-123456, "-123,456"},
-        {5e9, "5,000,000,000"}, {NOT_A_NUMBER, "0.00"}};
+        {1234.5, "1,234"},      {1234.996, "1,235"},   {0.4, "0"},
+        {-0.4, "-0"},           {-123456, "-123,456"}, {5e9, "5,000,000,000"},
+        {NOT_A_NUMBER, "0.00"}, {HUGE_VAL, "0.00"},    {1.994, "1"},
+        {9.999, "10"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(formatNumbers(value), text);
     EXPECT_EQ(typedAmount("$5,000,000,000"), 5e9);
+
+    // Too large to count in cents, they keep their digits.
+    const QString huge = "100" + QString(",000").repeated(102);
+    EXPECT_EQ(formatNumbers(1e308), huge);
+    EXPECT_EQ(formatNumbers(-1e308), '-' + huge);
+    EXPECT_EQ(formatNumbers(-1e308, false), '-' + stripCommas(huge));
+    EXPECT_EQ(formatNumbers(9007199254740993.0), "9,007,199,254,740,992");
+    EXPECT_EQ(formatNumbers(1e23), "100,000,000,000,000,000,000,000");
+}
+
+TEST(Amounts, PlainFiguresNeverReadNaNOrInf)
+{
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {NOT_A_NUMBER, "0.00", ""}, {HUGE_VAL, "0.00", ""}, {-HUGE_VAL, "0.00", ""},
+        {-1500, "-1500", "-1500"},  {12.5, "12.5", "12.5"}, {-0.0, "0", "0"}};
+    for (const auto& [value, amount, number] : cases) {
+        EXPECT_EQ(plainAmount(value), amount) << value;
+        EXPECT_EQ(plainNumber(value), number) << value;
+    }
+    EXPECT_EQ(plainAmount(1e308), '1' + QString(308, '0'));
 }
 
 TEST(Records, ReadLooselyTypedReplies)

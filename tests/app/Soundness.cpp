@@ -43,8 +43,8 @@ void expectUsable(AppDriver& app)
     const bool standInShown = app.root().clips().size() > 1;
     EXPECT_TRUE(standInShown || !app.loading()) << app.text("LoadingTxt");
     EXPECT_LE(app.findAll("Header").size(), 1);
-    const QStringList broken = app.texts().filter(
-        QRegularExpression(R"(\bapp-[a-z]+-|\bnan\b|\de\+\d)", QRegularExpression::CaseInsensitiveOption));
+    const QStringList broken = app.texts().filter(QRegularExpression(
+        R"(\bapp-[a-z]+-|\bnan\b|\binf\b|\de\+\d)", QRegularExpression::CaseInsensitiveOption));
     EXPECT_TRUE(broken.isEmpty()) << broken.join(" | ");
 }
 

@@ -96,6 +96,23 @@ TEST(FantasyLineup, ListsAndSortsThePlayersLeft)
     }
     filters.position = "C";
     EXPECT_EQ(listed(), "Max abe");
+
+    // A figure that the server did not give is listed last, whichever way the column runs.
+    std::vector<FantasyPlayer> rated;
+    for (const char* json : {R"({"guid": "a", "FPPG": "x"})", R"({"guid": "b", "FPPG": 9})",
+                             R"({"guid": "c"})", R"({"guid": "d", "FPPG": 3.5})"})
+        rated.emplace_back(Json::parse(json));
+    filters = {};
+    filters.cycleSort(Column::FPPG);
+    const auto guids = [&] {
+        QString order;
+        for (const FantasyPlayer* each : filters.apply(rated, team))
+            order += each->guid;
+        return order;
+    };
+    EXPECT_EQ(guids(), "dbac");
+    filters.cycleSort(Column::FPPG);
+    EXPECT_EQ(guids(), "bdac");
 }
 
 TEST(FantasyForm, FindsItsFaultsInOrderAndBecomesARequest)

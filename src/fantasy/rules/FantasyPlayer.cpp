@@ -12,8 +12,8 @@ FantasyPlayer::FantasyPlayer(const Json& source)
     , name(source["name"].text())
     , position(source["position"].text())
     , game(source["game"].text())
-    , FPPG(source["FPPG"].numberOr(0))
-    , OPRK(source["OPRK"].numberOr(0))
+    , FPPG(source["FPPG"].number())
+    , OPRK(source["OPRK"].number())
     , salary(source["salary"].numberOr(0))
 {
 }

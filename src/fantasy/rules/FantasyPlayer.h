@@ -17,9 +17,9 @@ struct FantasyPlayer {
     QString name;
     QString position;
     QString game;
-    /// Fantasy points a game.
+    /// Fantasy points a game; NaN when the reply gives none.
     double FPPG = 0;
-    /// The opponent's rank.
+    /// The opponent's rank; NaN when the reply gives none.
     double OPRK = 0;
     double salary = 0;
 };

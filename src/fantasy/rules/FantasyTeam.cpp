@@ -1,5 +1,6 @@
 #include "fantasy/rules/FantasyTeam.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace fantasy {
@@ -86,8 +87,10 @@ QString FantasyTeam::toJsonText(const Slots& lineup) const
 {
     QJsonArray team;
     for (const FantasyTeamPlayer& player : filled(*this, lineup)) {
+        // The server reads numbers here, and JSON writes NaN as null.
+        const double fppg = std::isnan(player.fppg) ? 0 : player.fppg;
         team += QJsonObject{{"pindex", player.pindex},     {"guid", player.guid},     {"name", player.name},
-                            {"position", player.position}, {"salary", player.salary}, {"fppg", player.fppg}};
+                            {"position", player.position}, {"salary", player.salary}, {"fppg", fppg}};
     }
     return Json(QJsonValue(team)).stringify();
 }

@@ -1,19 +1,25 @@
 #include "fantasy/rules/PlayerFilters.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fantasy {
 namespace {
 
-bool precedes(const FantasyPlayer& one, const FantasyPlayer& other, Column column)
+double figure(const FantasyPlayer& player, Column column)
 {
     switch (column) {
-    case Column::Name: return one.name < other.name;
-    case Column::FPPG: return one.FPPG < other.FPPG;
-    case Column::OPRK: return one.OPRK < other.OPRK;
-    case Column::Salary: return one.salary < other.salary;
+    case Column::FPPG: return player.FPPG;
+    case Column::OPRK: return player.OPRK;
+    case Column::Salary: return player.salary;
+    case Column::Name: break;
     }
-    return false;
+    return 0;
+}
+
+bool precedes(const FantasyPlayer& one, const FantasyPlayer& other, Column column)
+{
+    return column == Column::Name ? one.name < other.name : figure(one, column) < figure(other, column);
 }
 
 } // namespace
@@ -35,9 +41,13 @@ std::vector<const FantasyPlayer*> PlayerFilters::apply(const std::vector<Fantasy
             listed.push_back(&player);
     }
     if (sortBy) {
-        std::ranges::stable_sort(listed, [this](const FantasyPlayer* one, const FantasyPlayer* other) {
-            return descending ? precedes(*other, *one, *sortBy) : precedes(*one, *other, *sortBy);
-        });
+        // A figure that the reply did not give is listed last, whichever way the column runs.
+        const auto unknown = std::ranges::stable_partition(
+            listed, [this](const FantasyPlayer* player) { return !std::isnan(figure(*player, *sortBy)); });
+        std::stable_sort(
+            listed.begin(), unknown.begin(), [this](const FantasyPlayer* one, const FantasyPlayer* other) {
+                return descending ? precedes(*other, *one, *sortBy) : precedes(*one, *other, *sortBy);
+            });
     }
     return listed;
 }

@@ -1,8 +1,8 @@
 #include "pitboss/office/TokenInventory.h"
 
+#include "Utils/Amounts.h"
 #include "pitboss/office/PackageArt.h"
 #include "pitboss/office/WeeklyReports.h"
-#include "platform/Numbers.h"
 
 namespace pitboss {
 
@@ -44,8 +44,8 @@ void TokenInventory::renderTokenInventoryPage(const QString& period)
     const Inventory inventory = Inventory::of(m_inventory, period, getMain().getTokenData());
     for (int index = 0; index < Inventory::PACKAGES; ++index)
         showText(clip(), QString("txtPlayers%1").arg(index + 1), QString::number(inventory.players[index]));
-    showText(clip(), "txtBalance", numberText(-inventory.cost));
-    showText(clip(), "Balance", numberText(getMain().getChips(Purse::Tokens)));
+    showText(clip(), "txtBalance", plainAmount(-inventory.cost));
+    showText(clip(), "Balance", plainAmount(getMain().getChips(Purse::Tokens)));
 }
 
 } // namespace pitboss

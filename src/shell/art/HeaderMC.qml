@@ -21,10 +21,11 @@ Clip {
         borderColor: pressed ? Theme.gold : hovered ? Theme.muted : Theme.line
 
         Picture { x: 5; y: 5; width: 34; height: 34; source: "shell/purse" + purse.frame }
+        // A figure too long to read whole keeps its sign, its first digits and its unit.
         Label {
             objectName: "chipsTxt"
             x: 46; width: 228; height: 44
-            size: Theme.large; bold: true; fit: true; align: Text.AlignHCenter
+            size: Theme.large; bold: true; fit: true; smallest: 18; elide: Text.ElideMiddle; align: Text.AlignHCenter
             color: ["#ffcc00", "#80f417", "#660099", "#0000ff"][purse.frame - 1]
         }
     }

@@ -1,9 +1,9 @@
 #include "shell/store/BuyTokensDialog.h"
 
+#include "Utils/Amounts.h"
 #include "Utils/Buttons.h"
 #include "Utils/DynamicText.h"
 #include "Utils/SimpleSelect.h"
-#include "platform/Numbers.h"
 #include "platform/TextField.h"
 #include "shell/Phrases.h"
 #include "shell/ZiruMain.h"
@@ -45,8 +45,8 @@ void BuyTokensDialog::showPackages()
         const ZiruTokenData package = packages.value(index);
         Utils::setDynamicText(column.text("Name"), package.name.toUpper());
         column.text("txtPrice" + number).setText(QString::number(package.amount));
-        column.text("txtLimitG" + number).setText("$ " + numberText(package.gameLimit));
-        column.text("txtLimitW" + number).setText("$ " + numberText(package.weekLimit));
+        column.text("txtLimitG" + number).setText("$ " + plainAmount(package.gameLimit));
+        column.text("txtLimitW" + number).setText("$ " + plainAmount(package.weekLimit));
     }
 }
 

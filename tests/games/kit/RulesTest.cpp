@@ -14,6 +14,8 @@ TEST(Money, ShowsNoNoiseNoExponentAndNoNegativeZero)
         {-0.0, "$0"},    {-1e-12, "$0"},  {5e9 + 0.5, "$5000000000.5"}, {0.125, "$0.13"}};
     for (const auto& [amount, text] : cases)
         EXPECT_EQ(moneyText(amount), text);
+    // Too large to count in cents, a balance keeps its digits.
+    EXPECT_EQ(moneyText(-1e308), "$-1" + QString(308, '0'));
 }
 
 TEST(Money, SplitsIntoTheFewestCoins)

@@ -8,7 +8,9 @@ namespace kit {
 
 double roundToCents(double amount)
 {
-    return std::floor(amount * 100 + 0.5) / 100;
+    // An amount too large to count in cents has none to round.
+    const double cents = amount * 100;
+    return std::isfinite(cents) ? std::floor(cents + 0.5) / 100 : amount;
 }
 
 QString moneyText(double amount)

@@ -15,7 +15,7 @@ Box {
     height: 264
     color: Theme.row
 
-    component Figure: Label { x: 8; width: 158; height: 32; bold: true; fit: true; align: Text.AlignHCenter }
+    component Figure: Label { x: 8; width: 158; height: 32; bold: true; fit: true; smallest: 18; align: Text.AlignHCenter }
 
     Box { width: root.width; height: 56; color: ["#e0a070", "#cfd8e6", Theme.gold, Theme.info][root.number - 1] }
     Title { objectName: "Name"; x: 8; y: 3; width: 158; height: 56; size: 26; color: Theme.ink; fit: true; align: Text.AlignHCenter }
