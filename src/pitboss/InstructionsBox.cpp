@@ -55,6 +55,7 @@ InstructionsBox::InstructionsBox(Clip& screen, QObject* owner)
         settings().set("pitbossInfoHidden", true);
         close();
     });
+    AdminHome::greyInertTiles(child("Page1"));
     showPage(1);
 }
 

@@ -1,3 +1,4 @@
+#include "Utils/SimpleSelect.h"
 #include "pitboss/Pitboss.h"
 #include "pitboss/RoomDriver.h"
 #include "platform/LocalStore.h"
@@ -86,6 +87,30 @@ TEST_F(Section, TheInstructionsComeDailyUntilHidden)
     tap("HideBTN");
     jump(24h);
     EXPECT_FALSE(visitShowsThem());
+}
+
+TEST_F(Section, TheInstructionsDrawTheScreensAsTheyAre)
+{
+    LocalStore("SettingsData").set("pitbossInfoHidden", false);
+    tap("PitbossBtn");
+    ASSERT_TRUE(shown("Page1"));
+    for (const char* tile : {"btnDaily", "btnOpenWagers", "btnLineEntry", "btnPlayerList", "btnAgentPosition",
+                             "btnActionByPlayer", "btnInvitePlayers", "btnHandle", "btnPlayerMaintenance",
+                             "btnTokenInventory", "btnDeleteWagers", "btnBetTicker"}) {
+        const bool inert = tile == std::string_view("btnHandle") || tile == std::string_view("btnBetTicker");
+        EXPECT_EQ(clip(QString("Page1.") + tile).shownGrey(), inert) << tile;
+    }
+
+    tap("Page3Button");
+    const QList<Clip*> choices = findAll("Page3.selectType");
+    ASSERT_EQ(choices.size(), 3);
+    for (const Clip* choice : choices) {
+        // The office's own select: its choice at the left, the chevron at the right.
+        ASSERT_TRUE(qobject_cast<const SimpleSelect*>(choice));
+        const Clip& label = choice->child("txtText");
+        EXPECT_FALSE(label.property("text").toString().isEmpty());
+        EXPECT_LT(label.x() + label.width() / 2, choice->width() / 2);
+    }
 }
 
 class Room : public RoomDriver {

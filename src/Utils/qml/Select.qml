@@ -6,6 +6,8 @@ import Kavomark.Widgets
 SimpleSelect {
     id: root
 
+    // What it shows until the code sets a text: a picture of a screen names its choice here.
+    property alias text: caption.text
     property alias textSize: caption.size
     property alias bold: caption.bold
 

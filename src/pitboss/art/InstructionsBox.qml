@@ -15,7 +15,7 @@ Dialog {
         Avatar { y: 12; width: 60 }
         Rectangle { y: 34; width: 180; height: 16; radius: 8; color: Theme.line }
         Item { width: 180; height: 1 }
-        Button { id: choice; y: 16; width: 210; icon: "down" }
+        Select { id: choice; objectName: "selectType"; y: 16; width: 210 }
     }
 
     objectName: "InstructionsBox"

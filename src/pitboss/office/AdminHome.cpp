@@ -36,9 +36,8 @@ AdminHome::AdminHome(Clip& holder, BackOffice& office)
     for (const Tile& tile : TILES) {
         if (tile.screen)
             onButton(child(tile.name), this, [&office, &tile] { office.open(tile.screen); });
-        else
-            disableButton(child(tile.name));
     }
+    greyInertTiles(clip());
 }
 
 Wordings AdminHome::wordings()
@@ -47,6 +46,14 @@ Wordings AdminHome::wordings()
     for (const Tile& tile : TILES)
         wordings.push_back({tile.name, tile.key, tile.fallback, Wording::Upper});
     return wordings;
+}
+
+void AdminHome::greyInertTiles(const Clip& tiles)
+{
+    for (const Tile& tile : TILES) {
+        if (!tile.screen)
+            disableButton(tiles.child(tile.name));
+    }
 }
 
 void AdminHome::open()

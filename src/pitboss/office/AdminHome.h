@@ -10,6 +10,8 @@ public:
     AdminHome(Clip& holder, BackOffice& office);
 
     static Wordings wordings();
+    /// Greys the tiles that lead nowhere: in the office, and in any picture of it.
+    static void greyInertTiles(const Clip& tiles);
     void open() override;
 };
 

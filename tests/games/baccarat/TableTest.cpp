@@ -107,7 +107,7 @@ TEST_F(BaccaratTable, ABankerWinWithTwoThirdCardsPaysLessTheCommission)
     EXPECT_FALSE(shown("CardAS") || shown("valueTf"));
 }
 
-TEST_F(BaccaratTable, HandsOfThreeShowMuchOfEachCardAndKeepApart)
+TEST_F(BaccaratTable, HandsOfThreeShowMuchOfEachCardAndKeepApartAndClearOfTheRack)
 {
     tap(PLAYER);
     deal("AS 2H KD 4C 7H 3D");
@@ -126,6 +126,12 @@ TEST_F(BaccaratTable, HandsOfThreeShowMuchOfEachCardAndKeepApart)
     }
     EXPECT_GT(edge("CardKD").first - edge("Card7H").second, 10)
         << "the player's hand ends before the banker's";
+
+    const QRectF rack = onStage("rack");
+    EXPECT_GE(rack.top(), HEADER_HEIGHT);
+    for (const char* shown :
+         {"CardAS", "Card2H", "Card7H", "CardKD", "Card4C", "Card3D", "playerValue.bg", "bankerValue.bg"})
+        EXPECT_LT(rack.bottom(), onStage(shown).top()) << shown;
 }
 
 TEST_F(BaccaratTable, TheTableStaysClosedUntilARebetIsPlacedOrRefused)

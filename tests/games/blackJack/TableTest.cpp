@@ -162,6 +162,17 @@ TEST_F(BlackJackTable, TheDealersTotalStopsAtHisFifthCard)
     shot("blackjack-dealer-six-cards");
 }
 
+TEST_F(BlackJackTable, TheRackLiesBetweenTheHeaderAndTheDealersHighestHand)
+{
+    const QRectF rack = onStage("rack");
+    EXPECT_GE(rack.top(), HEADER_HEIGHT);
+    // Each card lies higher than the one before, so six of them reach furthest up.
+    deal({2}, "10S KH 2D AS AH AC AD 3S");
+    play("stand");
+    for (const char* shown : {"Card2D", "CardAS", "CardAH", "CardAC", "CardAD", "Card3S", "dealerValue.bg"})
+        EXPECT_LT(rack.bottom(), onStage(shown).top()) << shown;
+}
+
 TEST_F(BlackJackTable, AStakeThatThePurseNoLongerCoversIsRefusedAtTheTap)
 {
     deal({3, 2}, "8S 8H 9S 9H AD 7C");

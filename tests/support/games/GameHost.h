@@ -6,6 +6,9 @@
 /// The least that hosts a game module: it loads the plugin, keeps a purse and answers "UPDATE" with "INFO".
 class GameHost : public StageDriver {
 public:
+    /// The app's header covers this much of a module's top.
+    static constexpr qreal HEADER_HEIGHT = 64;
+
     struct MonkeyRun {
         /// The controls that lead on. One of them must become live whenever the game is left alone.
         QStringList controls;
@@ -39,6 +42,9 @@ public:
     /// Throws if the purse is overdrawn, a play starts or ends twice, the game gets stuck, or a closed game
     /// leaves a timer or a sound behind. An empty purse is refilled now and then, so that play goes on.
     void runMonkey(const MonkeyRun& run);
+
+    /// Where the clip is seen on the stage: the box around its four corners.
+    QRectF onStage(const QString& path) const;
 
 private:
     void onEvent(const ObjectEvent& event);

@@ -1,12 +1,11 @@
 #include "support/games/Monkey.h"
 
 #include "platform/Stage.h"
+#include "support/games/GameHost.h"
 
 #include <stdexcept>
 
 namespace {
-
-constexpr int HEADER_HEIGHT = 64;
 
 using Families = std::map<QString, std::vector<const Clip*>>;
 
@@ -44,7 +43,7 @@ QPointF Monkey::choosePoint()
         point = control.toStage(control.boundingRect().center());
     }
     return {std::clamp<qreal>(point.x(), 1, Stage::WIDTH - 1),
-            std::clamp<qreal>(point.y(), HEADER_HEIGHT + 1, Stage::HEIGHT - 1)};
+            std::clamp<qreal>(point.y(), GameHost::HEADER_HEIGHT + 1, Stage::HEIGHT - 1)};
 }
 
 void Monkey::act()

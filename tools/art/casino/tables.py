@@ -53,24 +53,28 @@ def felt(light, dark):
     )
 
 
+# The header covers the table down to y = 90; the dealer's cards and their totals start below y = 190.
+RACK = (696, 92, 530, 96)
+
+
 def rack():
     """The house's chips, lying on edge in their tray."""
     rolls = []
     for i, value in enumerate((1, 5, 5, 10, 50, 100, 100, 500)):
         body, spot, _ = chips.COLOURS[value]
-        x, bottom = 722 + i * 60, 172 - (i * 5 % 3) * 7
-        rows = range(bottom - 7, 40, -7)
+        x, bottom = 722 + i * 60, 170 - (i * 5 % 3) * 7
+        rows = range(bottom - 7, 100, -7)
         rolls += [
-            rect(x - 1, 40, 58, 136, "#05060a", 6),
-            rect(x, 40, 56, bottom - 40, body, 3),
+            rect(x - 1, 100, 58, 72, "#05060a", 6),
+            rect(x, 100, 56, bottom - 100, body, 3),
             path("".join(f"M{x + (y * y * 7 + i * 11) % 43} {y}h12v7h-12Z" for y in rows), spot),
             line("".join(f"M{x} {y}h56" for y in rows), "#000", 1, opacity=0.45),
-            rect(x, 40, 56, bottom - 40, "url(#roll)", 3),
+            rect(x, 100, 56, bottom - 100, "url(#roll)", 3),
         ]
     return (
         linear("roll", (0, "#000", 0.65), (0.4, "#fff", 0.14), (1, "#000", 0.7), to=(1, 0))
-        + rect(700, 0, 522, 200, "#000", 22, opacity=0.3)
-        + rect(706, -20, 508, 210, "#1b1d25", 16, stroke="#c9a44e", stroke_width=4)
+        + rect(700, 98, 522, 88, "#000", 22, opacity=0.3)
+        + rect(706, 94, 508, 86, "#1b1d25", 16, stroke="#c9a44e", stroke_width=4)
         + "".join(rolls)
     )
 
@@ -167,7 +171,6 @@ def blackjack():
         + arc_text("DEALER DRAWS TO 16", 960, 818, 1700, 26, CREAM, SANS, 3, -320, opacity=0.85)
         + arc_text("STANDS ON ALL 17s", 960, 818, 1700, 26, CREAM, SANS, 3, 310, opacity=0.85)
         + "".join(spot(*centre) for centre in ((419, 634), (960, 747), (1502, 634)))
-        + rack()
         + shoe()
     )
 
@@ -213,7 +216,6 @@ def baccarat():
         + flourish(630, 330)
         + flourish(1312, 330)
         + "".join(place(*entry) for entry in BACCARAT_PLACES)
-        + rack()
         + shoe()
     )
 
@@ -228,5 +230,6 @@ if __name__ == "__main__":
     for number, (_, _, colour, y, half_height, half_angle) in enumerate(BACCARAT_PLACES, 1):
         light = baccarat_strip(y, half_height, half_angle, fill=colour, fill_opacity=0.22, stroke="#fff", stroke_width=5)
         save(f"games/baccarat/art/Light{number}", 1220, 240, light, origin=(350, y - 150))
+    save("games/kit/art/table/Rack", *RACK[2:], rack(), origin=RACK[:2])
     save("games/kit/art/table/ShoeLid", 220, 200, shoe_lid(), origin=(1490, 150))
     save("games/kit/art/table/Discards", 280, 240, discards(), origin=(90, 210))
