@@ -81,6 +81,7 @@ TEST(Phrases, FollowTheLanguageAndSurviveABadFile)
     EXPECT_EQ(app.main().locale(), "en");
     EXPECT_EQ(app.text("SportsBtn"), "SPORTS");
     EXPECT_EQ(app.text("langBTN"), "ES");
+    EXPECT_EQ(app.shownText("authBTN"), "Sign In");
 }
 
 TEST(Overlays, AMessageWaitsUnderTheOverlayAndOnlyTheNewestCallbackRuns)
