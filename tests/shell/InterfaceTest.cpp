@@ -11,6 +11,7 @@ TEST(Header, CyclesThroughThePursesThatApply)
 {
     AppDriver app;
     app.signInSocial();
+    EXPECT_EQ(app.shownText("leaderBoardBtn"), "Leader board");
     UserInfo& user = app.main().getUser();
     user.chips = 123'456'789;
     user.chipsPitboss = 300;
