@@ -51,10 +51,14 @@ public:
         });
     }
 
+    // Ended as a log-out ends it, so that it tidies up after itself as it would for a user.
     ~Watched()
     {
-        m_process.kill();
-        m_process.waitForFinished();
+        m_process.terminate();
+        if (!m_process.waitForFinished(30'000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
     }
 
     int framesDuring(std::chrono::milliseconds time)

@@ -1,6 +1,8 @@
 #include "app/BuildSettings.h"
+#include "app/QuitSignals.h"
 #include "app/SingleInstance.h"
 #include "app/Wiring.h"
+#include "platform/Device.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
 #include "server/LocalServer.h"
@@ -57,6 +59,8 @@ int run(const Arguments& arguments)
             throw std::runtime_error("Another app is using this data folder, and does not answer");
         return EXIT_SUCCESS;
     }
+    // Read only once the event loop runs, by when the platform is there.
+    const QuitSignals quitSignals([] { Platform::current().device().quit(); });
 
     std::optional<server::LocalServer> localServer;
     if (arguments.server.isEmpty())

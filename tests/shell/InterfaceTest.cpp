@@ -11,6 +11,7 @@ TEST(Header, CyclesThroughThePursesThatApply)
 {
     AppDriver app;
     app.signInSocial();
+    EXPECT_EQ(app.shownText("leaderBoardBtn"), "Leader board");
     UserInfo& user = app.main().getUser();
     user.chips = 123'456'789;
     user.chipsPitboss = 300;
@@ -81,6 +82,7 @@ TEST(Phrases, FollowTheLanguageAndSurviveABadFile)
     EXPECT_EQ(app.main().locale(), "en");
     EXPECT_EQ(app.text("SportsBtn"), "SPORTS");
     EXPECT_EQ(app.text("langBTN"), "ES");
+    EXPECT_EQ(app.shownText("authBTN"), "Sign In");
 }
 
 TEST(Overlays, AMessageWaitsUnderTheOverlayAndOnlyTheNewestCallbackRuns)

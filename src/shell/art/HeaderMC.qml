@@ -38,7 +38,7 @@ Clip {
         IconButton { objectName: "ButtonDeals2"; width: 56; icon: "video"; visible: false }
         IconButton { objectName: "ButtonDeals"; width: 56; icon: "video"; visible: false }
         IconButton { objectName: "earnChipsBtn"; width: 56; icon: "gift" }
-        Button { objectName: "leaderBoardBtn"; width: 196; height: 44; icon: "trophy"; textSize: Theme.small; capitals: true }
+        Button { objectName: "leaderBoardBtn"; width: 196; height: 44; icon: "trophy"; textSize: Theme.small }
     }
 
     HeaderDropDown {

@@ -43,7 +43,7 @@ Clip {
             objectName: "HeaderFake"
             HomeArea { objectName: "HeaderBtn" }
         }
-        Button { objectName: "authBTN"; x: 1182; y: 10; width: 160; height: 44; kind: "primary"; icon: "user"; capitals: true }
+        Button { objectName: "authBTN"; x: 1182; y: 10; width: 160; height: 44; kind: "primary"; icon: "user" }
     }
 
     LoadingScreen { objectName: "LoadingScreen" }

@@ -155,6 +155,14 @@ QString StageDriver::text(const QString& path) const
     return field ? field->text() : found.text("txtText").text();
 }
 
+QString StageDriver::shownText(const QString& path) const
+{
+    const Clip& found = clip(path);
+    const auto* field = qobject_cast<const TextField*>(&found);
+    const TextField& shown = field ? *field : found.text("txtText");
+    return shown.property("capitals").toBool() ? shown.text().toUpper() : shown.text();
+}
+
 QStringList StageDriver::texts(const QString& path) const
 {
     QStringList result;

@@ -38,6 +38,8 @@ public:
     QList<std::pair<Clip*, QPointF>> liveControls() const;
     /// The text of a field, or of a button's label.
     QString text(const QString& path) const;
+    /// The same as it is drawn: in capitals where the art asks for them.
+    QString shownText(const QString& path) const;
     /// The visible, non-empty texts inside the clip, or on the whole stage.
     QStringList texts(const QString& path = {}) const;
     /// Whether some visible text contains the fragment.
