@@ -148,18 +148,21 @@ QPointF StageDriver::pointOn(const QString& path) const
                   texts(cover == &root() ? "" : cover->objectName()).join(" | ").left(400)));
 }
 
-QString StageDriver::text(const QString& path) const
+const TextField& StageDriver::label(const QString& path) const
 {
     const Clip& found = clip(path);
     const auto* field = qobject_cast<const TextField*>(&found);
-    return field ? field->text() : found.text("txtText").text();
+    return field ? *field : found.text("txtText");
+}
+
+QString StageDriver::text(const QString& path) const
+{
+    return label(path).text();
 }
 
 QString StageDriver::shownText(const QString& path) const
 {
-    const Clip& found = clip(path);
-    const auto* field = qobject_cast<const TextField*>(&found);
-    const TextField& shown = field ? *field : found.text("txtText");
+    const TextField& shown = label(path);
     return shown.property("capitals").toBool() ? shown.text().toUpper() : shown.text();
 }
 

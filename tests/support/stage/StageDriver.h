@@ -91,6 +91,8 @@ protected:
     virtual int heldRequests() const { return 0; }
 
 private:
+    /// The field itself, or a button's label.
+    const TextField& label(const QString& path) const;
     std::optional<QPointF> reach(const Clip& clip) const;
     QPoint toWindow(QPointF position) const;
 
