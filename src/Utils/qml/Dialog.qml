@@ -37,7 +37,6 @@ Clip {
             height: 44
             size: 28
             color: Theme.gold
-            capitals: true
             fit: true
         }
         IconButton { id: close; objectName: "CloseBtn"; x: panel.width - 60; y: 14; kind: "quiet"; icon: "close" }

@@ -21,7 +21,6 @@ Clip {
         y: Theme.headerHeight + Theme.gap
         width: 640
         height: Theme.control
-        capitals: true
         fit: true
     }
 }

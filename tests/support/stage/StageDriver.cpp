@@ -182,12 +182,39 @@ bool StageDriver::sees(const QString& fragment) const
     return !texts().filter(fragment).isEmpty();
 }
 
+QStringList StageDriver::addedCapitals() const
+{
+    // The stand-ins for the platform's services are our own, and so is everything in them.
+    static const QStringList standIns{"GameRequest",    "Interstitial", "OfferWall", "PaymentSheet",
+                                      "ProfileChooser", "ShareDialog",  "VideoAd"};
+    // Labels that the art carries and draws in capitals of its own: no phrase fills them.
+    static const QStringList artLabels{"Facebook"};
+    const auto inStandIn = [](const QQuickItem* item) {
+        for (; item; item = item->parentItem()) {
+            if (standIns.contains(item->objectName()))
+                return true;
+        }
+        return false;
+    };
+    QStringList found;
+    for (const Clip* clip : visibleClips(root())) {
+        const auto* field = qobject_cast<const TextField*>(clip);
+        if (!field || !field->property("capitals").toBool() || field->text() == field->text().toUpper())
+            continue;
+        if (!artLabels.contains(field->text()) && !inStandIn(field))
+            found.append(field->text());
+    }
+    return found;
+}
+
 void StageDriver::shot(const QString& name)
 {
     settle();
     static const QRegularExpression phraseKey(R"(\bapp-[a-z]+-)", QRegularExpression::CaseInsensitiveOption);
     if (const QStringList raw = texts().filter(phraseKey); !raw.isEmpty())
         fail("A phrase key is on the screen: " + raw.join(", "));
+    if (const QStringList capitals = addedCapitals(); !capitals.isEmpty())
+        fail("Drawn in capitals that its text does not have: " + capitals.join(" | "));
 
     const QString folder = qEnvironmentVariable("KAVOMARK_SHOTS");
     if (folder.isEmpty())

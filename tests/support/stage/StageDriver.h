@@ -46,7 +46,11 @@ public:
     bool sees(const QString& fragment) const;
     /// The sounds started so far.
     const QStringList& sounds() const { return m_sounds; }
-    /// Saves NAME.png under $KAVOMARK_SHOTS when that is set. Throws if a raw phrase key is on the screen.
+    /// The visible texts that the art draws in capitals although they have lower-case letters, but for
+    /// the art's own labels: a field that a phrase fills shows its text in the case that the text has.
+    QStringList addedCapitals() const;
+    /// Saves NAME.png under $KAVOMARK_SHOTS when that is set. Throws if a raw phrase key is on the screen,
+    /// or a text drawn in capitals that it does not have.
     void shot(const QString& name);
 
     // Acting. Each of these settles afterwards.
