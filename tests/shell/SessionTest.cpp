@@ -21,6 +21,15 @@ protected:
         app.settle();
     }
 
+    // The texts of the sign-in box as they are drawn.
+    QString drawn(std::initializer_list<const char*> paths) const
+    {
+        QStringList texts;
+        for (const char* path : paths)
+            texts.append(app.shownText(QString("AuthScreens.") + path));
+        return texts.join(" | ");
+    }
+
     AppDriver app;
     const UserInfo& user() const { return app.main().getUser(); }
 };
@@ -30,7 +39,11 @@ TEST_F(SignIn, ANewcomerRegistersAndIsStillSignedInAfterARestart)
     app.shot("shell-menu");
     app.tap("authBTN");
     app.shot("shell-sign-in");
+    EXPECT_EQ(drawn({"FacebookBTN", "RegisterBTN", "Login.txtHeaderText", "Login.EnterBTN"}),
+              "Sign In With | Sign Up | Sign In With Email | Sign In");
     app.tap("RegisterBTN");
+    EXPECT_EQ(drawn({"LoginBTN", "Register.txtHeaderText", "Register.EnterBTN"}),
+              "Sign In | Sign Up With Email | Sign Up");
     app.type("Register.NameText", "Ann");
     app.type("Register.EmailText", "ann@example.com");
     app.type("Register.PasswordText", "a+b c&%41é");
@@ -57,6 +70,8 @@ TEST_F(SignIn, AFailureKeepsWhatWasTypedAndSaysWhy)
     app.logOut();
     app.signIn("Ann", "wrong");
     app.shot("shell-message");
+    EXPECT_EQ(app.shownText("MessageBox.Title"), "Error");
+    EXPECT_EQ(app.shownText("MessageBox.ContinueBtn"), "CONTINUE");
     EXPECT_EQ(app.dismissMessage(), "Wrong email or password!");
 
     app.type("Login.PasswordText", AppDriver::PASSWORD);
@@ -86,6 +101,7 @@ TEST_F(SignIn, ThePasswordIsChangedWithTheOldOneOrAMailedCode)
     app.tap("ResetBTN");
     app.type("Reset.EmailText", "ann@example.com");
     app.shot("shell-reset");
+    EXPECT_EQ(drawn({"Reset.txtTitleText", "Reset.SendBTN"}), "FORGOT YOUR PASSWORD? | Retrieve Password");
     app.tap("SendBTN");
     EXPECT_EQ(app.dismissMessage(), "Please check your inbox for reset password link");
     app.signIn("Ann", "second try");

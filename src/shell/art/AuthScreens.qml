@@ -13,7 +13,7 @@ Dialog {
 
     component Heading: Label { width: 480; height: 36; size: Theme.large; bold: true; align: Text.AlignHCenter; fit: true }
     component Entry: Field { width: 480; maxChars: 200 }
-    component Submit: Button { y: 352; width: 480; kind: "primary"; capitals: true }
+    component Submit: Button { y: 352; width: 480; kind: "primary" }
 
     Clip {
         objectName: "Pages"
@@ -37,13 +37,13 @@ Dialog {
                 Icon { name: "users" }
                 Row {
                     spacing: 5  // a word space: the phrase and the network's name read as one label
-                    Label { objectName: "txtText"; bold: true; capitals: true }
-                    Label { bold: true; capitals: true; text: "Facebook" }
+                    Label { objectName: "txtText"; bold: true }
+                    Label { bold: true; text: "Facebook" }
                 }
             }
         }
-        Button { objectName: "RegisterBTN"; y: 352; width: 344; capitals: true }
-        Button { objectName: "LoginBTN"; y: 352; width: 344; capitals: true }
+        Button { objectName: "RegisterBTN"; y: 352; width: 344 }
+        Button { objectName: "LoginBTN"; y: 352; width: 344 }
         Rectangle { x: 368; width: 1; height: root.bodyHeight; color: Theme.line }
 
         Clip {

@@ -188,7 +188,7 @@ QStringList StageDriver::addedCapitals() const
     static const QStringList standIns{"GameRequest",    "Interstitial", "OfferWall", "PaymentSheet",
                                       "ProfileChooser", "ShareDialog",  "VideoAd"};
     // Labels that the art carries and draws in capitals of its own: no phrase fills them.
-    static const QStringList artLabels{"Facebook"};
+    static const QStringList artLabels{};
     const auto inStandIn = [](const QQuickItem* item) {
         for (; item; item = item->parentItem()) {
             if (standIns.contains(item->objectName()))
