@@ -18,7 +18,7 @@ Clip {
         id: share
         objectName: "ShareButton"
         x: 14; anchors.verticalCenter: parent.verticalCenter; width: 126; height: 44
-        kind: "quiet"; icon: "share"; text: "Share"; textSize: Theme.small; capitals: true
+        kind: "quiet"; icon: "share"; text: "SHARE"; textSize: Theme.small
     }
     Label {
         id: message
@@ -27,7 +27,8 @@ Clip {
         size: Theme.small; wrap: true
     }
 
-    component Answer: Button { width: 136; height: 44; textSize: Theme.small; capitals: true; visible: false }
+    // The code labels the other answers in capitals; these three, labelled here, match them.
+    component Answer: Button { width: 136; height: 44; textSize: Theme.small; visible: false }
     Row {
         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
         spacing: 8
@@ -36,7 +37,7 @@ Clip {
         Answer { objectName: "ButtonAccept"; kind: "positive" }
         Answer { objectName: "ButtonNo" }
         Answer { objectName: "ButtonYes"; kind: "positive" }
-        Answer { objectName: "ButtonCancel"; width: 112; text: "Cancel" }
+        Answer { objectName: "ButtonCancel"; width: 112; text: "CANCEL" }
         Answer { objectName: "ButtonOK"; width: 60; text: "OK"; kind: "positive" }
     }
 }
