@@ -36,6 +36,7 @@ TEST_F(Journey, APersonalBetIsAcceptedBackedAndDecided)
     shot("friends-invitation");
     tap("AcceptAcceptBtn");
     EXPECT_EQ(text("BetConfirmTxt"), "Bet \"Race to the lake\" Accepted!");
+    EXPECT_EQ(shownText("BetNextTxt"), "Press \"OK\" to return to main screen");
     EXPECT_EQ(headerBalance(), "$10,000");
     EXPECT_EQ(serverChips(), 8499);
     shot("friends-accepted");
@@ -89,6 +90,8 @@ TEST_F(Journey, ADeclinedBetIsRefunded)
     follow("opponent-request/1");
     tap("AcceptDeclineBtn");
     shot("friends-decline");
+    EXPECT_EQ(shownText("MessageTxt"), "Are you sure you want to cancel? This will take you back to the main "
+                                       "screen and you will lose all data.");
     peer().script("bet/decline", Script::hold());
     tap("YesBtn");
     EXPECT_EQ(currentScreen(), "main menu");

@@ -37,16 +37,31 @@ protected:
     {
         return text(QString("BetDataContainer.Row%1.%2").arg(row).arg(field));
     }
+    /// Each field as the eye reads it: upper-cased where its phrase is, and as written elsewhere.
+    void expectDrawn(std::initializer_list<std::pair<const char*, QString>> fields) const
+    {
+        for (const auto& [path, drawn] : fields)
+            EXPECT_EQ(shownText(path), drawn) << path;
+    }
 };
 
 TEST_F(HorsesTest, ATicketIsPlacedGradedAndPaid)
 {
     shot("horses-menu");
+    expectDrawn(
+        {{"Horses1Btn", "HORSES"}, {"Horses2Label", "UK&HK"}, {"Results3Btn", "HORSE RACING RESULTS"}});
     tap("Horses1Btn");
     EXPECT_TRUE(sounds().last().contains("HorseRacingSound"));
     shot("horses-tracks");
+    expectDrawn({{"txtTrackList", "Tracks List"}});
     tap("Row0");
     shot("horses-race");
+    expectDrawn({{"txtLabelRunner", "Runner / Jockey"},
+                 {"txtLabelTime", "Post Time:"},
+                 {"AddButton", "ADD TO TICKET"},
+                 {"txtTotalBetsText", "Total Bet(s):"},
+                 {"RemoveBTN", "Remove All"},
+                 {"PlaceBTN", "Place Bet"}});
     const std::vector<int> order = nextRace().finish();
 
     tick("ChBoxWin", {order[0]});
@@ -62,7 +77,8 @@ TEST_F(HorsesTest, ATicketIsPlacedGradedAndPaid)
     tick("Ch3", {order[1]});
     shot("horses-trifecta");
     add();
-    EXPECT_EQ(betText(2, "BetType"), "BET TICKET - Trifecta BOX WITH KEY");
+    expectDrawn({{"BetDataContainer.Row2.BetType", "BET TICKET - Trifecta BOX WITH KEY"},
+                 {"Row2.DetailsButton", "VIEW DETAILS"}});
     // A row grows with its title, place and selection, however they wrap, and the next one starts just below
     // it, with or without a combinations button.
     for (const int index : {0, 1}) {
@@ -78,6 +94,7 @@ TEST_F(HorsesTest, ATicketIsPlacedGradedAndPaid)
     EXPECT_FALSE(shown("Row0.DetailsButton"));
     tap("Row2.DetailsButton");
     EXPECT_EQ(list("DetailsBox.DataContainer").count(), 6);
+    expectDrawn({{"DetailsBox.txtLabel", "Combination"}});
     shot("horses-ticket");
 
     tap("PlaceBTN");
@@ -94,6 +111,9 @@ TEST_F(HorsesTest, ATicketIsPlacedGradedAndPaid)
     back();
     tap("Results1Btn");
     shot("horses-results");
+    expectDrawn({{"Results.Results", "Results for " + currentTime().date().toString("M/d/yyyy")},
+                 {"txtLabelPurse", "PURSE:"},
+                 {"txtExoticResults", "Exotic Results"}});
     EXPECT_EQ(text("TrackName"), "Foxglove Park");
     const auto paid = [&](const QString& path) { return text(path).mid(1).toDouble(); };
     const double won = 50 * paid("Row0.Win") + 20 * paid("Row0.BetPayout") + 20 * paid("Row1.BetPayout");
@@ -315,7 +335,7 @@ TEST_F(HorsesTest, ResultsNeverStayUnderAnotherHeading)
     tap("Race12");
     EXPECT_EQ(text("RaceNumber"), "Race 12");
     emit main().phrases().I18N_READY();
-    EXPECT_EQ(text("Results.Results"), "Results for 3/8/2027");
+    EXPECT_EQ(shownText("Results.Results"), "Results for 3/8/2027");
     shot("horses-results-uk");
 
     peer().script("horses/results", Script::dropBefore());

@@ -19,8 +19,8 @@ Panel {
     // The total takes what its caption leaves, and shrinks only for the very largest sums.
     Caption { id: totalCaption; objectName: "txtTotalBetsText"; x: 16; y: 498; width: Math.min(implicitWidth, 170); height: 44; size: Theme.body }
     Label { objectName: "TotalBet"; x: totalCaption.x + totalCaption.width + 10; y: 498; width: root.width - 16 - x; height: 44; size: 28; bold: true; fit: true; align: Text.AlignRight; color: Theme.gold }
-    Button { objectName: "RemoveBTN"; x: 12; y: 546; width: 164; capitals: true }
-    Button { objectName: "PlaceBTN"; x: 186; y: 546; width: 206; kind: "primary"; capitals: true }
+    Button { objectName: "RemoveBTN"; x: 12; y: 546; width: 164 }
+    Button { objectName: "PlaceBTN"; x: 186; y: 546; width: 206; kind: "primary" }
 
     Panel {
         objectName: "DetailsBox"
