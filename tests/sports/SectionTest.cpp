@@ -22,6 +22,7 @@ TEST(Section, LeadsThroughSportsAndLeaguesAndBack)
     EXPECT_FALSE(ann.shown("International"));
     ann.tap("League902");
     ann.tap("League502");
+    EXPECT_EQ(ann.shownText("LeagueListScreen.txtTitle"), "LEAGUES");
     ann.shot("leagues");
     ann.tap("SubmitBtn");
     const Heard asked = ann.peer().last(GAMES);
@@ -45,6 +46,8 @@ TEST(Section, SoccerAndInternationalLists)
     EXPECT_FALSE(ann.tappable("ContinueBTN"));
     ann.tap("Row3");
     ann.tap("Row0");
+    // Unlike the other league list's, this title is not upper-cased.
+    EXPECT_EQ(ann.shownText("txtLeaguesList"), "Leagues");
     ann.shot("soccer-leagues");
     ann.tap("ContinueBTN");
     EXPECT_EQ(ann.peer().last(GAMES).field("league"), "801,804");
