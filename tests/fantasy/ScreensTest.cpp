@@ -82,6 +82,32 @@ TEST_F(FantasyScreens, TheLobbyShowsAnOrdinaryNameWholeBesideBothMarks)
     EXPECT_FALSE(clip("ContestNameText").property("truncated").toBool());
 }
 
+TEST_F(FantasyScreens, EachCaptionIsDrawnInTheCaseOfItsPhrase)
+{
+    const auto expectDrawn = [this](std::initializer_list<std::pair<const char*, const char*>> fields) {
+        for (const auto& [path, drawn] : fields)
+            EXPECT_EQ(shownText(path), drawn) << path;
+    };
+    expectDrawn({{"InitScreen.TitleText", "FANTASY SPORTS"},
+                 {"InitScreen.DailyLabel", "DAILY CONTESTS"},
+                 {"ContestLobbyBtn", "Contest Lobby"},
+                 {"LeagueJoinBtn", "Join League"}});
+
+    serve("fantasy/lobby", {contest("Cup", 900)});
+    tap("ContestLobbyBtn");
+    expectDrawn({{"LobbyScreen.LogoMC", "FANTASY SPORTS"},
+                 {"LobbyScreen.TypesLabel", "Fantasy Sports"},
+                 {"LobbyScreen.StartTimeLabel", "Start Time (ET)"},
+                 {"LobbyScreen.Sport5", "HSBB"},
+                 {"Row0.EnterBTN", "ENTER"}});
+
+    tap("Row0.EnterBTN");
+    expectDrawn({{"LineUpScreen.EntryLabel", "ENTRY FEE"},
+                 {"LineUpScreen.StartTimeLabel", "Contest Starts (ET)"},
+                 {"LineUpScreen.ClearBTN", "CLEAR"}});
+    EXPECT_TRUE(shownText("LineUpScreen.LineupLabel").startsWith("Lineup locks @ "));
+}
+
 TEST_F(FantasyScreens, AVisitorMayBrowseButNotEnter)
 {
     back();

@@ -17,7 +17,7 @@ Panel {
         height: 88
 
         Rectangle { y: 16; width: 1; height: 56; color: Theme.line }
-        Caption { id: label; x: 8; y: 14; width: parent.width - 16; height: 26; align: Text.AlignHCenter; capitals: true }
+        Caption { id: label; x: 8; y: 14; width: parent.width - 16; height: 26; align: Text.AlignHCenter }
         Label { id: value; x: 8; y: 40; width: label.width; height: 34; align: Text.AlignHCenter; size: Theme.large; bold: true; fit: true }
     }
 

@@ -21,7 +21,6 @@ Clip {
         align: Text.AlignHCenter
         size: root.height > 240 ? Theme.title : Theme.large
         color: root.shownGrey ? Theme.muted : Theme.text
-        capitals: true
         fit: true
     }
 }
