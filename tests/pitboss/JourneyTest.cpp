@@ -19,7 +19,7 @@ protected:
         tap("StartBtn");
         EXPECT_FALSE(tappable("CreateRoomBtn"));
         tap("AdminBtn");
-        EXPECT_EQ(text("AdminHome.TitleText"), "The Den");
+        EXPECT_EQ(shownText("AdminHome.TitleText"), "The Den");
         EXPECT_EQ(headerBalance(), "100 Tokens");
         EXPECT_FALSE(tappable("btnHandle") || tappable("btnBetTicker"));
         shot("pitboss-home");
@@ -149,6 +149,7 @@ TEST_F(Journey, FromAnEmptyRoomToTheEndOfItsWeek)
     EXPECT_EQ(roomChips(), 2500);
     EXPECT_FALSE(tappable("TeaserBtn") || shown("FuturesBtn") || shown("ReversesBtn"));
     shot("pitboss-room");
+    EXPECT_EQ(shownText("BetSelection.TitleText"), "THE DEN");
     stakeShadedLine("301");
     EXPECT_TRUE(dismissMessage().startsWith("Bet is too large"));
     backToBetMenu();
@@ -162,6 +163,8 @@ TEST_F(Journey, FromAnEmptyRoomToTheEndOfItsWeek)
     const double afterPlay = roomChips();
     tap("MyAccountButton");
     EXPECT_EQ(text("GameLimit") + '/' + text("WeekLimit"), "300/2,500");
+    // The room's own titles are in capitals, the owner's office title as he wrote it.
+    EXPECT_EQ(shownText("MyAccount.TitleText"), "MY ACCOUNT - THE DEN");
     shot("pitboss-account");
     visit("OpenWagersButton", "own-wagers", [this] { EXPECT_TRUE(sees("$300") && sees("$200")); });
     EXPECT_EQ(serverChips(), ownChips);
@@ -192,8 +195,17 @@ TEST_F(Journey, FromAnEmptyRoomToTheEndOfItsWeek)
     enterRoom();
     const QString result = panels::figureText(std::trunc(roomChips() - 2500));
     tap("MyAccountButton");
-    visit("AccountHistoryButton", "history",
-          [this] { openDetails("Row0", "history-details", "Wager type:"); });
+    visit("AccountHistoryButton", "history", [this] {
+        tap("Row0");
+        shot("pitboss-history-details");
+        // The details keep the case of their phrases.
+        QStringList labels;
+        for (const char* label : {"DetailsLabel", "TypeLabel", "StatusLabel", "RiskLabel", "GradedLabel"})
+            labels << shownText(QString("DetailsBox.") + label);
+        EXPECT_EQ(labels.join('|'),
+                  "Wager details for ticket number:|Wager type:|Wager Status:|Risk / To Win Amount:|Graded:");
+        tap("CloseBtn");
+    });
     visit("DailyFiguresButton", "own-figures", [&] {
         EXPECT_EQ(text("TextWed"), result);
         openDetails("TextWed", "own-day", "Casino Game");

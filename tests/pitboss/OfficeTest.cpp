@@ -56,6 +56,9 @@ TEST_F(Office, APlayerWhoseDeletionFailsIsBack)
     tap("btnDelete");
     shot("pitboss-delete-players");
     tap("DeleteBTN");
+    shot("pitboss-delete-player");
+    EXPECT_EQ(shownText("DeletePlayerConfirmation.txtMessage"),
+              "Are you sure you want to delete player from your Casino?");
     tap("NoBtn");
     peer().script("pitboss/delete", {Script::Hold, false, Script::refuse().answer});
     tap("DeleteBTN");
