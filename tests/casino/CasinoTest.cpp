@@ -190,6 +190,7 @@ TEST_F(CasinoTest, LeavingAPlayAsksFirstAndForfeitsTheStake)
 {
     startCoup();
     back();
+    EXPECT_EQ(shownText("CancelBTN") + ' ' + shownText("ContinueBTN"), "CANCEL CONTINUE");
     shot("casino-warning");
     // The same sound does not repeat at once, and Back has just made it.
     advance(300ms);
