@@ -1,5 +1,6 @@
 #include "casino/Casino.h"
 
+#include "pitboss/RoomDriver.h"
 #include "platform/Audio.h"
 #include "platform/Numbers.h"
 #include "shell/sections/Navigation.h"
@@ -65,11 +66,23 @@ protected:
     }
 };
 
+class RoomCasinoTest : public pitboss::RoomDriver {
+protected:
+    RoomCasinoTest()
+    {
+        arrangeRoom();
+        become(PLAYER);
+        enterRoom();
+        tap("BetSelection.CasinoBtn");
+    }
+};
+
 } // namespace
 
 TEST_F(WiredCasinoTest, TheLobbyHasTwoLevelsAndEveryGameReturnsToItsOwn)
 {
-    EXPECT_EQ(text("Game4Btn"), "PAI GOV POKER");
+    EXPECT_EQ(shownText("Tiles.TitleText"), "CASINO");
+    EXPECT_EQ(shownText("Game4Btn"), "PAI GOV POKER");
     EXPECT_FALSE(tappable("Game0Btn") || tappable("Game4Btn") || tappable("Game5Btn") || shown("Game7Btn"));
     shot("casino-lobby");
 
@@ -91,6 +104,13 @@ TEST_F(WiredCasinoTest, TheLobbyHasTwoLevelsAndEveryGameReturnsToItsOwn)
     EXPECT_TRUE(tappable("Game1Btn"));
     back();
     EXPECT_TRUE(tappable("CasinoBtn"));
+}
+
+TEST_F(RoomCasinoTest, ShowsTheLobbyAsItIsDrawn)
+{
+    EXPECT_EQ(shownText("Tiles.TitleText"), "Casino");
+    EXPECT_EQ(shownText("Game4Btn"), "Pai Gov Poker");
+    shot("room-casino");
 }
 
 TEST_F(CasinoTest, AChangeIsAppliedAtOnceAndReportedWithTheIndexPlusOne)
@@ -170,6 +190,7 @@ TEST_F(CasinoTest, LeavingAPlayAsksFirstAndForfeitsTheStake)
 {
     startCoup();
     back();
+    EXPECT_EQ(shownText("CancelBTN") + ' ' + shownText("ContinueBTN"), "CANCEL CONTINUE");
     shot("casino-warning");
     // The same sound does not repeat at once, and Back has just made it.
     advance(300ms);

@@ -12,7 +12,8 @@ Clip {
         objectName: "Tiles"
         labels: ["main", "slots"]
 
-        Page { titleName: "TitleText"; title: "CASINO" }
+        // The casino section sets these in capitals from its phrases; the room's casino shows them as drawn here.
+        Page { titleName: "TitleText"; title: "Casino" }
         Grid {
             x: Theme.margin; y: 140
             columns: 4
@@ -20,14 +21,14 @@ Clip {
             rowSpacing: 14
             visible: tiles.label === "main"
 
-            GameTile { game: "1"; text: "BLACK JACK" }
-            GameTile { game: "2"; text: "ROULETTE" }
-            GameTile { game: "6"; text: "BACCARAT" }
-            GameTile { game: "3"; text: "VIDEO POKER" }
-            GameTile { game: "Slots"; text: "SLOTS" }
-            GameTile { game: "0"; text: "HOLD EM" }
-            GameTile { game: "4"; text: "PAI GOV POKER" }
-            GameTile { game: "5"; text: "CRAPS" }
+            GameTile { game: "1"; text: "Black Jack" }
+            GameTile { game: "2"; text: "Roulette" }
+            GameTile { game: "6"; text: "Baccarat" }
+            GameTile { game: "3"; text: "Video Poker" }
+            GameTile { game: "Slots"; text: "Slots" }
+            GameTile { game: "0"; text: "Hold em" }
+            GameTile { game: "4"; text: "Pai Gov Poker" }
+            GameTile { game: "5"; text: "Craps" }
         }
         Row {
             x: 123; y: 176

@@ -134,6 +134,13 @@ TEST_F(BaccaratTable, HandsOfThreeShowMuchOfEachCardAndKeepApartAndClearOfTheRac
         EXPECT_LT(rack.bottom(), onStage(shown).top()) << shown;
 }
 
+TEST_F(BaccaratTable, TheShoeStandsAFewUnitsBelowTheHeaderWithItsTopCardInIt)
+{
+    const QRectF shoe = onStage("shoe");
+    EXPECT_GE(shoe.top(), HEADER_HEIGHT + 2);
+    EXPECT_TRUE(shoe.contains(onStage("shoeTop")));
+}
+
 TEST_F(BaccaratTable, TheTableStaysClosedUntilARebetIsPlacedOrRefused)
 {
     tap(TIE);

@@ -173,6 +173,13 @@ TEST_F(BlackJackTable, TheRackLiesBetweenTheHeaderAndTheDealersHighestHand)
         EXPECT_LT(rack.bottom(), onStage(shown).top()) << shown;
 }
 
+TEST_F(BlackJackTable, TheShoeStandsAFewUnitsBelowTheHeaderWithItsTopCardInIt)
+{
+    const QRectF shoe = onStage("shoe");
+    EXPECT_GE(shoe.top(), HEADER_HEIGHT + 2);
+    EXPECT_TRUE(shoe.contains(onStage("shoeTop")));
+}
+
 TEST_F(BlackJackTable, AStakeThatThePurseNoLongerCoversIsRefusedAtTheTap)
 {
     deal({3, 2}, "8S 8H 9S 9H AD 7C");

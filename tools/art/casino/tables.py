@@ -6,7 +6,8 @@ import chips
 from pen import *
 
 SHOE_FACE = [(420, -249), (492, -349), (559, -278), (487, -178)]
-SHOE_DEPTH = (165, -80)
+# How far the shoe reaches back from its face: its far corner stays a few units below the app's header.
+SHOE_DEPTH = (148, -72)
 
 
 def project(x, y):
@@ -84,11 +85,32 @@ def shoe_corners():
     return moved(a, (-12, 0)), moved(b, (-2, -12)), moved(c, (14, 0)), moved(d, (3, 14))
 
 
-def shoe():
+def shoe_outlines():
+    """The shoe's shadow, lip, flank, back and face, as lists of points."""
     a, b, c, d = shoe_corners()
     far_b, far_c = moved(b, SHOE_DEPTH), moved(c, SHOE_DEPTH)
     foot = moved(far_c, (0, 78))
     lip_a, lip_d = moved(a, (-26, 14)), moved(d, (-26, 16))
+    return {
+        "shadow": [lip_a, moved(lip_d, (6, 14)), moved(foot, (26, 14)), far_c],
+        "lip": [lip_a, a, d, lip_d],
+        "flank": [d, c, far_c, foot],
+        "back": [b, far_b, far_c, c],
+        "face": [a, b, c, d],
+    }
+
+
+def shoe_box():
+    """The shoe's picture: the box around its outlines and their widest stroke, in whole units."""
+    points = [point for outline in shoe_outlines().values() for point in outline]
+    left, top = (math.floor(min(point[i] for point in points) - 1.5) for i in (0, 1))
+    right, bottom = (math.ceil(max(point[i] for point in points) + 1.5) for i in (0, 1))
+    return left, top, right - left, bottom - top
+
+
+def shoe():
+    _, b, c, _ = shoe_corners()
+    shape = shoe_outlines()
     edges = "".join(
         "M{} {}L{} {}".format(*map(num, moved(between(b, c, 0.12), SHOE_DEPTH, t / 30) + moved(between(b, c, 0.88), SHOE_DEPTH, t / 30)))
         for t in range(4, 24)
@@ -96,14 +118,14 @@ def shoe():
     window = [moved(between(b, c, s), SHOE_DEPTH, t) for s, t in ((0.12, 0.1), (0.12, 0.8), (0.88, 0.8), (0.88, 0.1))]
     trim = {"stroke": "#c9a44e", "stroke_width": 2.5}
     return (
-        path(outline([lip_a, moved(lip_d, (6, 14)), moved(foot, (26, 14)), far_c]), "#000", opacity=0.3)
+        path(outline(shape["shadow"]), "#000", opacity=0.3)
         + linear("flank", "#5a2a12", "#24100a")
-        + path(outline([lip_a, a, d, lip_d]), "#2a140b", **trim)
-        + path(outline([d, c, far_c, foot]), "url(#flank)", **trim)
-        + path(outline([b, far_b, far_c, c]), "#6e3617", **trim)
+        + path(outline(shape["lip"]), "#2a140b", **trim)
+        + path(outline(shape["flank"]), "url(#flank)", **trim)
+        + path(outline(shape["back"]), "#6e3617", **trim)
         + path(outline(window), "#efe9da", stroke="#24100a", stroke_width=3)
         + line(edges, "#8f1626", 1.3, opacity=0.6)
-        + path(outline([a, b, c, d]), "#1a0c07", **trim)
+        + path(outline(shape["face"]), "#1a0c07", **trim)
     )
 
 
@@ -171,7 +193,6 @@ def blackjack():
         + arc_text("DEALER DRAWS TO 16", 960, 818, 1700, 26, CREAM, SANS, 3, -320, opacity=0.85)
         + arc_text("STANDS ON ALL 17s", 960, 818, 1700, 26, CREAM, SANS, 3, 310, opacity=0.85)
         + "".join(spot(*centre) for centre in ((419, 634), (960, 747), (1502, 634)))
-        + shoe()
     )
 
 
@@ -216,7 +237,6 @@ def baccarat():
         + flourish(630, 330)
         + flourish(1312, 330)
         + "".join(place(*entry) for entry in BACCARAT_PLACES)
-        + shoe()
     )
 
 
@@ -231,5 +251,7 @@ if __name__ == "__main__":
         light = baccarat_strip(y, half_height, half_angle, fill=colour, fill_opacity=0.22, stroke="#fff", stroke_width=5)
         save(f"games/baccarat/art/Light{number}", 1220, 240, light, origin=(350, y - 150))
     save("games/kit/art/table/Rack", *RACK[2:], rack(), origin=RACK[:2])
+    left, top, width, height = shoe_box()
+    save("games/kit/art/table/Shoe", width, height, shoe(), origin=(left, top))
     save("games/kit/art/table/ShoeLid", 220, 200, shoe_lid(), origin=(1490, 150))
     save("games/kit/art/table/Discards", 280, 240, discards(), origin=(90, 210))

@@ -12,7 +12,8 @@ Clip {
     height: 1080
 
     Picture { id: felt; width: 1920; height: 1080 }
-    // The house's chips, below the app's header.
+    // The shoe and the house's chips, below the app's header.
+    Picture { objectName: "shoe"; x: 1470; y: 95; source: "kit/table/Shoe" }
     Picture { objectName: "rack"; x: 696; y: 92; source: "kit/table/Rack" }
     Clip { objectName: "coinPlaceArea"; x: 220; y: 380; width: 1480; height: 480 }
     Item { id: places }
