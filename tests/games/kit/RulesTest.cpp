@@ -16,6 +16,7 @@ TEST(Money, ShowsNoNoiseNoExponentAndNoNegativeZero)
         EXPECT_EQ(moneyText(amount), text);
     // Too large to count in cents, a balance keeps its digits.
     EXPECT_EQ(moneyText(-1e308), "$-1" + QString(308, '0'));
+    EXPECT_EQ(roundToCents(5.242015614457075e129), 5.242015614457075e129);
 }
 
 TEST(Money, SplitsIntoTheFewestCoins)

@@ -8,9 +8,11 @@ namespace kit {
 
 double roundToCents(double amount)
 {
-    // An amount too large to count in cents has none to round.
-    const double cents = amount * 100;
-    return std::isfinite(cents) ? std::floor(cents + 0.5) / 100 : amount;
+    // A double of 2^52 or more is whole: it has no cents to round, and counting it in cents would change its
+    // last digits, or overflow.
+    if (!(std::abs(amount) < 0x1p52))
+        return amount;
+    return std::floor(amount * 100 + 0.5) / 100;
 }
 
 QString moneyText(double amount)
