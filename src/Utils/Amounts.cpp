@@ -2,7 +2,7 @@
 
 #include "platform/Numbers.h"
 
-#include <QLocale>
+#include <cmath>
 
 QString formatNumbers(double value, bool grouping)
 {
@@ -13,7 +13,7 @@ QString formatNumbers(double value, bool grouping)
     double whole = std::floor(size);
     if (std::round((size - whole) * 100) >= 100)
         whole += 1;
-    const QString digits = QString::number(whole, 'f', QLocale::FloatingPointShortest);
+    const QString digits = numberText(whole);
     return (value < 0 ? "-" : "") + (grouping ? groupDigits(digits) : digits);
 }
 

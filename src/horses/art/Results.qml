@@ -7,6 +7,8 @@ Page {
 
     titleName: "Results"
     titleWidth: 400
+    // The results stand under the track card, or in its place while it is hidden.
+    readonly property int resultsTop: trackCard.visible ? 308 : contentTop
 
     IconButton { objectName: "CalBTN"; x: 878; y: 76; width: 52; height: 52; icon: "calendar" }
     Select { objectName: "TrackSelect"; autoText: true; maxItems: 7; x: 942; y: 76; width: 400 }
@@ -37,7 +39,7 @@ Page {
     // Without the track's card, the results take its place.
     Panel {
         x: Theme.margin
-        y: trackCard.visible ? 308 : page.contentTop
+        y: page.resultsTop
         width: 840
         height: page.contentBottom - y
 
@@ -58,7 +60,7 @@ Page {
     }
     Panel {
         x: 878
-        y: trackCard.visible ? 308 : page.contentTop
+        y: page.resultsTop
         width: 464
         height: page.contentBottom - y
 

@@ -48,8 +48,7 @@ Figures columnTotals(const std::vector<Figures>& lines)
 
 QString weekField(const QString& periodValue)
 {
-    const double week = toNumber(periodValue);
-    return std::isnan(week) ? "" : numberText(week);
+    return plainNumber(toNumber(periodValue));
 }
 
 Inventory Inventory::of(const Json& inventory, const QString& periodValue, const Packages& packages)
