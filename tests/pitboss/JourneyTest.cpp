@@ -199,9 +199,8 @@ TEST_F(Journey, FromAnEmptyRoomToTheEndOfItsWeek)
         tap("Row0");
         shot("pitboss-history-details");
         // The details keep the case of their phrases.
-        QStringList labels;
-        for (const char* label : {"DetailsLabel", "TypeLabel", "StatusLabel", "RiskLabel", "GradedLabel"})
-            labels << shownText(QString("DetailsBox.") + label);
+        const QStringList labels = shownTexts(
+            {"DetailsLabel", "TypeLabel", "StatusLabel", "RiskLabel", "GradedLabel"}, "DetailsBox.");
         EXPECT_EQ(labels.join('|'),
                   "Wager details for ticket number:|Wager type:|Wager Status:|Risk / To Win Amount:|Graded:");
         tap("CloseBtn");

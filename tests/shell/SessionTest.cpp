@@ -22,12 +22,9 @@ protected:
     }
 
     // The texts of the sign-in box as they are drawn.
-    QString drawn(std::initializer_list<const char*> paths) const
+    QString drawn(const QStringList& paths) const
     {
-        QStringList texts;
-        for (const char* path : paths)
-            texts.append(app.shownText(QString("AuthScreens.") + path));
-        return texts.join(" | ");
+        return app.shownTexts(paths, "AuthScreens.").join(" | ");
     }
 
     AppDriver app;

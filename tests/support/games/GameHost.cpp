@@ -27,15 +27,7 @@ void GameHost::open(const QString& module, double purse)
 QRectF GameHost::onStage(const QString& path) const
 {
     const Clip& shown = clip(path);
-    QPointF least(qInf(), qInf());
-    QPointF most(-qInf(), -qInf());
-    for (const QPointF corner : {QPointF(), QPointF(shown.width(), 0), QPointF(0, shown.height()),
-                                 QPointF(shown.width(), shown.height())}) {
-        const QPointF seen = shown.toStage(corner);
-        least = {std::min(least.x(), seen.x()), std::min(least.y(), seen.y())};
-        most = {std::max(most.x(), seen.x()), std::max(most.y(), seen.y())};
-    }
-    return {least, most};
+    return shown.mapRectToItem(&root(), shown.boundingRect());
 }
 
 void GameHost::close()

@@ -36,6 +36,12 @@ QList<Clip*> visibleClips(const QQuickItem& from)
     return clips;
 }
 
+// A field's text as the eye reads it: the art may draw it in capitals.
+QString drawn(const TextField& field)
+{
+    return field.property("capitals").toBool() ? field.text().toUpper() : field.text();
+}
+
 void layOut(QQuickItem& item)
 {
     for (QQuickItem* child : item.childItems()) {
@@ -162,8 +168,15 @@ QString StageDriver::text(const QString& path) const
 
 QString StageDriver::shownText(const QString& path) const
 {
-    const TextField& shown = label(path);
-    return shown.property("capitals").toBool() ? shown.text().toUpper() : shown.text();
+    return drawn(label(path));
+}
+
+QStringList StageDriver::shownTexts(const QStringList& paths, const QString& within) const
+{
+    QStringList result;
+    for (const QString& path : paths)
+        result.append(shownText(within + path));
+    return result;
 }
 
 QStringList StageDriver::texts(const QString& path) const
@@ -187,8 +200,6 @@ QStringList StageDriver::addedCapitals() const
     // The stand-ins for the platform's services are our own, and so is everything in them.
     static const QStringList standIns{"GameRequest",    "Interstitial", "OfferWall", "PaymentSheet",
                                       "ProfileChooser", "ShareDialog",  "VideoAd"};
-    // Labels that the art carries and draws in capitals of its own: no phrase fills them.
-    static const QStringList artLabels{};
     const auto inStandIn = [](const QQuickItem* item) {
         for (; item; item = item->parentItem()) {
             if (standIns.contains(item->objectName()))
@@ -199,9 +210,7 @@ QStringList StageDriver::addedCapitals() const
     QStringList found;
     for (const Clip* clip : visibleClips(root())) {
         const auto* field = qobject_cast<const TextField*>(clip);
-        if (!field || !field->property("capitals").toBool() || field->text() == field->text().toUpper())
-            continue;
-        if (!artLabels.contains(field->text()) && !inStandIn(field))
+        if (field && drawn(*field) != field->text() && !inStandIn(field))
             found.append(field->text());
     }
     return found;

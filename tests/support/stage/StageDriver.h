@@ -40,14 +40,17 @@ public:
     QString text(const QString& path) const;
     /// The same as it is drawn: in capitals where the art asks for them.
     QString shownText(const QString& path) const;
+    /// The shown texts of the paths, each looked for inside `within`.
+    QStringList shownTexts(const QStringList& paths, const QString& within = {}) const;
     /// The visible, non-empty texts inside the clip, or on the whole stage.
     QStringList texts(const QString& path = {}) const;
     /// Whether some visible text contains the fragment.
     bool sees(const QString& fragment) const;
     /// The sounds started so far.
     const QStringList& sounds() const { return m_sounds; }
-    /// The visible texts that the art draws in capitals although they have lower-case letters, but for
-    /// the art's own labels: a field that a phrase fills shows its text in the case that the text has.
+    /// The visible texts that the art draws in capitals although they have lower-case letters, but for those
+    /// in the stand-ins for the platform's services: a field that a phrase fills shows its text in the case
+    /// that the text has.
     QStringList addedCapitals() const;
     /// Saves NAME.png under $KAVOMARK_SHOTS when that is set. Throws if a raw phrase key is on the screen,
     /// or a text drawn in capitals that it does not have.
